@@ -1,0 +1,14 @@
+#pragma once
+// Les gains ajustés des cloches et la table de compensation de loudness.
+#include "moteur/courbe.h"
+
+namespace talve {
+
+struct Reglage {
+    Courbe gains{};            // dB à 100 %, 0 au-delà de nbCloches
+    int nbCloches = 0;
+    double frequence = 48000.0;
+    TableCompensation compensation{};
+};
+
+} // namespace talve
