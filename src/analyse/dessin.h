@@ -13,4 +13,21 @@ struct Dessin {
     int coeurBas = 0, coeurHaut = -1;
 };
 
+// Le dessin et ses étapes intermédiaires, pour vérifier chaque règle là où elle agit.
+struct EtapesDessin {
+    Dessin dessin;
+    Bandes poids{};        // poids de sonie w
+    Bandes accentuation{}; // poids d'accentuation I
+    Bandes brute{};        // correction brute après la protection des accentuations
+    Bandes attenuee{};     // après la force et l'amincissement aux bords
+    Bandes avantLissage{}; // v(y), avant le lissage final
+    double decalage = 0.0; // y, dB
+};
+
+EtapesDessin dessinerEtapes(const Bandes& spectre, const Bandes& bruit, bool aBruit, int famille, double confiance,
+                            double pente, double frequenceEchantillonnage);
+
+Dessin dessiner(const Bandes& spectre, const Bandes& bruit, bool aBruit, int famille, double confiance, double pente,
+                double frequenceEchantillonnage);
+
 } // namespace talve

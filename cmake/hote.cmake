@@ -1,0 +1,45 @@
+# L'hôte sans tête : JUCE avec l'hébergement VST3, compilé une fois dans une bibliothèque
+# statique que partagent l'hôte de test, les tests d'hôte, l'outil en ligne de commande et la torture.
+add_library(talve_juce_hote STATIC)
+target_link_libraries(talve_juce_hote
+    PRIVATE
+        juce::juce_audio_processors
+        juce::juce_audio_formats
+        juce::juce_gui_extra
+    PUBLIC
+        juce::juce_recommended_config_flags)
+if(UNIX AND NOT APPLE)
+    # La JUCE de Debian lie libpng et libjpeg du système, que ses propres cibles ajoutent d'elles-mêmes.
+    target_link_libraries(talve_juce_hote PUBLIC juce::pkgconfig_JUCE_IMG_LINUX_DEPS)
+endif()
+target_compile_definitions(talve_juce_hote
+    PUBLIC
+        ${TALVE_DEFINITIONS_JUCE}
+        JUCE_PLUGINHOST_VST3=1
+        JUCE_STANDALONE_APPLICATION=1
+        JUCE_MODAL_LOOPS_PERMITTED=1
+    INTERFACE
+        $<TARGET_PROPERTY:talve_juce_hote,COMPILE_DEFINITIONS>)
+target_include_directories(talve_juce_hote
+    INTERFACE $<TARGET_PROPERTY:talve_juce_hote,INCLUDE_DIRECTORIES>)
+set_target_properties(talve_juce_hote PROPERTIES
+    VISIBILITY_INLINES_HIDDEN TRUE
+    C_VISIBILITY_PRESET hidden
+    CXX_VISIBILITY_PRESET hidden)
+
+file(GLOB sources_hote CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tools/hote/*.cpp")
+list(FILTER sources_hote EXCLUDE REGEX "main\\.cpp$")
+add_library(talve_hote STATIC ${sources_hote})
+target_include_directories(talve_hote PUBLIC "${CMAKE_SOURCE_DIR}/tools")
+target_link_libraries(talve_hote PUBLIC talve_juce_hote)
+# Le chemin du paquet construit, pour que les outils le trouvent sans argument.
+target_compile_definitions(talve_hote PUBLIC
+    TALVE_PAQUET_VST3="${CMAKE_BINARY_DIR}/Talve_artefacts/$<CONFIG>/VST3/Talve.vst3")
+add_dependencies(talve_hote Talve_VST3)
+
+add_executable(talve_hote_console "${CMAKE_SOURCE_DIR}/tools/hote/main.cpp")
+target_link_libraries(talve_hote_console PRIVATE talve_hote)
+if(UNIX AND NOT APPLE)
+    find_package(X11 REQUIRED)
+    target_link_libraries(talve_hote PRIVATE X11::X11)
+endif()

@@ -1,0 +1,43 @@
+# Le plug-in : la colle JUCE autour du cœur. Les modules JUCE sont compilés une seule fois,
+# dans la bibliothèque partagée du plug-in que juce_add_plugin crée (cible « Talve »).
+set(TALVE_DEFINITIONS_JUCE
+    JUCE_DISPLAY_SPLASH_SCREEN=0
+    JUCE_WEB_BROWSER=0
+    JUCE_USE_CURL=0
+    JUCE_USE_FLAC=0
+    JUCE_USE_OGGVORBIS=0
+    JUCE_STRICT_REFCOUNTEDPOINTER=1)
+
+juce_add_plugin(Talve
+    COMPANY_NAME "Belvane"
+    COMPANY_WEBSITE "https://belvane.example"
+    PRODUCT_NAME "Talve"
+    VERSION 1.0.1
+    PLUGIN_MANUFACTURER_CODE Blvn
+    PLUGIN_CODE Tlve
+    FORMATS VST3
+    VST3_CATEGORIES Fx EQ
+    IS_SYNTH FALSE
+    NEEDS_MIDI_INPUT FALSE
+    NEEDS_MIDI_OUTPUT FALSE
+    IS_MIDI_EFFECT FALSE
+    EDITOR_WANTS_KEYBOARD_FOCUS TRUE
+    COPY_PLUGIN_AFTER_BUILD FALSE)
+
+file(GLOB sources_processeur CONFIGURE_DEPENDS
+    "${CMAKE_SOURCE_DIR}/src/processeur/*.cpp"
+    "${CMAKE_SOURCE_DIR}/src/editeur/*.cpp")
+target_sources(Talve PRIVATE ${sources_processeur})
+target_include_directories(Talve PUBLIC "${CMAKE_SOURCE_DIR}/src")
+target_compile_definitions(Talve PUBLIC ${TALVE_DEFINITIONS_JUCE} JUCE_VST3_CAN_REPLACE_VST2=0)
+target_link_libraries(Talve
+    PRIVATE
+        juce::juce_audio_processors
+        juce::juce_gui_basics
+    PUBLIC
+        talve_coeur
+        juce::juce_recommended_config_flags
+        juce::juce_recommended_warning_flags)
+# Les tests du processeur se lient à cette bibliothèque : ils héritent de ses en-têtes et définitions JUCE.
+target_compile_definitions(Talve INTERFACE $<TARGET_PROPERTY:Talve,COMPILE_DEFINITIONS>)
+target_include_directories(Talve INTERFACE $<TARGET_PROPERTY:Talve,INCLUDE_DIRECTORIES>)

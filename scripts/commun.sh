@@ -1,0 +1,34 @@
+# Fonctions partagées par les scripts : installation des paquets Debian et construction.
+# shellcheck shell=bash
+
+PAQUETS_DEBIAN=(
+    build-essential cmake ninja-build ccache pkg-config git
+    juce-modules-source libgtest-dev libgmock-dev libbenchmark-dev
+    libfreetype-dev libx11-dev libxrandr-dev libxinerama-dev libxcursor-dev libxext-dev
+    xvfb xauth
+)
+
+# Installe ce qui manque, et seulement ce qui manque (apt-get update seulement dans ce cas).
+installer_paquets() {
+    local manquants=()
+    for paquet in "${PAQUETS_DEBIAN[@]}" "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$paquet" 2>/dev/null | grep -q "install ok installed"; then
+            manquants+=("$paquet")
+        fi
+    done
+    if ((${#manquants[@]})); then
+        echo "Installation : ${manquants[*]}"
+        local sudo=""
+        [ "$(id -u)" -eq 0 ] || sudo="sudo"
+        $sudo apt-get update -qq
+        DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${manquants[@]}"
+    fi
+}
+
+# construire DOSSIER [options cmake...] : configure (une fois) et construit en Release avec Ninja.
+construire() {
+    local dossier="$1"
+    shift
+    cmake -S . -B "$dossier" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
+    cmake --build "$dossier" -j "$(nproc)"
+}

@@ -1,0 +1,64 @@
+#pragma once
+// L'analyseur d'écoute : vide les anneaux de capture, classe les trames par niveau et compte le son.
+// Il appartient au travailleur seul ; seul preparerAnalyse alloue.
+#include <complex>
+#include <cstdint>
+#include <vector>
+
+#include "analyse/carte_bandes.h"
+#include "analyse/classes_niveau.h"
+#include "analyse/compteur_blocs.h"
+#include "analyse/fft.h"
+#include "moteur/anneau_capture.h"
+
+namespace talve {
+
+// Pourquoi consommer a rendu la main.
+enum class FinConsommation {
+    epuise,       // tout ce qui était capturé est lu
+    statut,       // un tic de statut : le travailleur publie un relevé en direct puis rappelle consommer
+    budgetAtteint // l'écoute est finie ; ce qui suit le tic reste non lu
+};
+
+class Analyseur {
+public:
+    void preparerAnalyse(double frequence);
+    void effacerEcoute(AnneauCapture& anneau);
+    FinConsommation consommer(AnneauCapture& anneau);
+
+    Mesure mesurer() const;
+    Bandes spectreFiltre(double seuil) const { return classes.spectreFiltre(seuil); }
+    BruitDeFond bruitDeFond(double seuil) const { return classes.bruitDeFond(seuil); }
+    EnergiesStereo energiesStereo(double seuil) const { return classes.energiesStereo(seuil); }
+    const HistogrammeBlocs& histogramme() const { return blocs.histogramme(); }
+    double nombreAttaques() const { return blocs.nombreAttaques(); }
+    double frequence() const { return frequenceAnalyse; }
+
+private:
+    void remettreAZero();
+    // Un échantillon, dans l'ordre de la vidange ; vrai quand il tombe sur un tic de statut.
+    bool avancer(float gauche, float droite);
+    void analyserTrame();
+
+    double frequenceAnalyse = 0;
+    int tailleTrame = 0;
+    int pas = 0;
+    std::int64_t periodeStatut = 1;
+    std::vector<double> fenetre;
+    double normeFenetre = 0;
+    Fft fft;
+    CarteBandes carte;
+    std::vector<float> trameGauche, trameDroite;
+    std::vector<std::complex<double>> bufferFft;
+    std::vector<double> puissances;
+
+    int positionTrame = 0;
+    int remplissage = 0;
+    int compteurPas = 0;
+    std::int64_t compteurStatut = 0;
+    double energieMilieu = 0, energieCotes = 0;
+    CompteurBlocs blocs;
+    ClassesNiveau classes;
+};
+
+} // namespace talve

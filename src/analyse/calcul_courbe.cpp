@@ -1,0 +1,26 @@
+#include "analyse/calcul_courbe.h"
+
+#include "analyse/ajustement.h"
+#include "analyse/cible.h"
+
+namespace talve {
+
+CourbeCalculee calculerCourbe(Appris& appris, double frequenceEchantillonnage)
+{
+    CourbeCalculee c;
+    const FamilleChoisie choix = familleUtilisee(appris.famille, appris.reconnue, appris.confiance);
+    c.familleUtilisee = choix.famille;
+    c.confianceUtilisee = choix.confiance;
+    c.dessin = dessiner(appris.spectre, appris.bruit, appris.aBruit, choix.famille, choix.confiance,
+                        penteCible(appris.cible, appris.pente), frequenceEchantillonnage);
+    if (appris.aCourbe) {
+        c.dessin.correction = appris.correction;
+    } else {
+        appris.correction = c.dessin.correction;
+        appris.aCourbe = true;
+    }
+    c.reglage = ajuster(c.dessin, appris.spectre, frequenceEchantillonnage);
+    return c;
+}
+
+} // namespace talve

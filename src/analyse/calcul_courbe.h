@@ -1,0 +1,22 @@
+#pragma once
+// La courbe d'un Appris : famille et confiance, pente, dessin, correction figée, ajustement.
+// La publication vers le fil audio est faite par le moteur.
+#include "analyse/appris.h"
+#include "analyse/dessin.h"
+#include "analyse/reglage.h"
+#include "familles/familles.h"
+
+namespace talve {
+
+struct CourbeCalculee {
+    Dessin dessin;
+    Reglage reglage;
+    Famille familleUtilisee = familleIncertaine;
+    double confianceUtilisee = 0.0;
+};
+
+// La première fois, fige la correction dessinée dans l'Appris (aCourbe) ; ensuite, la correction
+// figée l'emporte sur ce que dirait le spectre, et seuls le dessin et l'ajustement sont refaits.
+CourbeCalculee calculerCourbe(Appris& appris, double frequenceEchantillonnage);
+
+} // namespace talve

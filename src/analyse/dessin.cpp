@@ -1,0 +1,136 @@
+#include "analyse/dessin.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "analyse/decalage.h"
+#include "analyse/lissage.h"
+#include "analyse/protection.h"
+#include "analyse/sonie.h"
+#include "analyse/tendance.h"
+#include "analyse/zone.h"
+#include "familles/familles.h"
+
+namespace talve {
+
+namespace {
+// En dessous, la zone ou le cœur sont trop étroits pour qu'une correction ait un sens.
+constexpr int ecartZoneMin = 6;
+constexpr int ecartCoeurMin = 4;
+
+// Sur la grille des bandes le bruit rose est plat : la ligne visée monte de (pente + 3) dB/octave.
+constexpr double penteRose = -3.0;
+constexpr double frequenceReference = 1000.0;
+constexpr double sommePoidsMin = 1e-9;
+// Aucune bande n'est ignorée par la tendance, même hors du cœur.
+constexpr double poidsTendanceMin = 0.05;
+
+// Force d'une courbe à confiance nulle ; le reste vient avec la confiance.
+constexpr double forceMin = 0.4;
+constexpr double forceConfiance = 0.6;
+// Bords de la zone : un tiers puis deux tiers de la correction.
+constexpr double amincissement[] = {1.0 / 3.0, 2.0 / 3.0};
+
+constexpr double lissageVoisin = 0.15;
+constexpr double lissageCentre = 0.7;
+
+Bandes enFloat(const ValeursBandes& v)
+{
+    Bandes b;
+    std::transform(v.begin(), v.end(), b.begin(), [](double x) { return static_cast<float>(x); });
+    return b;
+}
+} // namespace
+
+EtapesDessin dessinerEtapes(const Bandes& spectre, const Bandes& bruit, bool aBruit, int famille, double confiance,
+                            double pente, double frequenceEchantillonnage)
+{
+    EtapesDessin etapes;
+    Dessin& d = etapes.dessin;
+    d.lisse = lisser3(spectre);
+    const Bandes& s = d.lisse;
+    const ZoneFamille& ligne = zoneFamille(famille);
+    const ZoneSpectre zone = trouverZone(s, ligne, frequenceEchantillonnage);
+    if (!zone.trouvee)
+        return etapes;
+
+    d.valide = true;
+    d.zoneBas = zone.zoneBas;
+    d.zoneHaut = zone.zoneHaut;
+    d.coeurBas = zone.coeurBas;
+    d.coeurHaut = zone.coeurHaut;
+    etapes.poids = enFloat(zone.poids);
+    const int bas = zone.zoneBas, haut = zone.zoneHaut;
+    if (haut - bas < ecartZoneMin || zone.coeurHaut - zone.coeurBas < ecartCoeurMin) {
+        d.coeurBas = bas;
+        d.coeurHaut = haut;
+        return etapes;
+    }
+
+    // Ligne visée passant par la moyenne pondérée du spectre, puis écart et tendance.
+    const ValeursBandes& w = zone.poids;
+    const double montee = pente - penteRose;
+    ValeursBandes x{}, ecart{}, poidsTendance{};
+    double somme = 0.0, sommePoids = 0.0;
+    for (int j = bas; j <= haut; ++j) {
+        const auto i = static_cast<size_t>(j);
+        x[i] = std::log2(frequenceBande(j) / frequenceReference);
+        somme += w[i] * (s[i] - montee * x[i]);
+        sommePoids += w[i];
+    }
+    const double a = somme / std::max(sommePoids, sommePoidsMin);
+    for (int j = bas; j <= haut; ++j) {
+        const auto i = static_cast<size_t>(j);
+        const double visee = a + montee * x[i];
+        d.visee[i] = static_cast<float>(visee);
+        ecart[i] = s[i] - visee;
+        poidsTendance[i] = w[i] + poidsTendanceMin;
+    }
+    const ValeursBandes q = tendanceQuadratique(x, ecart, poidsTendance, bas, haut);
+
+    ValeursBandes c{};
+    for (int j = bas; j <= haut; ++j) {
+        const auto i = static_cast<size_t>(j);
+        c[i] = -(ligne.detail * (ecart[i] - q[i]) + ligne.tendance * q[i]);
+    }
+    if (ligne.protegeFondamentale)
+        protegerFondamentale(c, s, bas, haut);
+    const ValeursBandes accent = poidsAccentuation(s, bruit, aBruit, ligne, bas, haut);
+    limiterAccentuations(c, accent, s, bas, haut);
+    etapes.accentuation = enFloat(accent);
+    etapes.brute = enFloat(c);
+
+    // Moins fort quand la reconnaissance doute, et amincie aux bords de la zone.
+    const double force = forceMin + forceConfiance * std::clamp(confiance, 0.0, 1.0);
+    ValeursBandes montees{}, descentes{};
+    for (int j = bas; j <= haut; ++j) {
+        const auto i = static_cast<size_t>(j);
+        const int distanceBord = std::min(j - bas, haut - j);
+        const double aminci = distanceBord < 2 ? amincissement[distanceBord] : 1.0;
+        c[i] *= force * aminci;
+        montees[i] = aminci * accent[i];
+        descentes[i] = aminci * w[i];
+    }
+    etapes.attenuee = enFloat(c);
+
+    const Decalage decalage = decalageNeutre(c, montees, descentes, sonieK(spectre, frequenceEchantillonnage));
+    etapes.decalage = decalage.y;
+    const ValeursBandes& v = decalage.niveaux;
+    etapes.avantLissage = enFloat(v);
+
+    for (int j = bas; j <= haut; ++j) {
+        const auto i = static_cast<size_t>(j);
+        const double gauche = j > bas ? v[i - 1] : v[i];
+        const double droite = j < haut ? v[i + 1] : v[i];
+        d.correction[i] = static_cast<float>(lissageVoisin * gauche + lissageCentre * v[i] + lissageVoisin * droite);
+    }
+    return etapes;
+}
+
+Dessin dessiner(const Bandes& spectre, const Bandes& bruit, bool aBruit, int famille, double confiance, double pente,
+                double frequenceEchantillonnage)
+{
+    return dessinerEtapes(spectre, bruit, aBruit, famille, confiance, pente, frequenceEchantillonnage).dessin;
+}
+
+} // namespace talve

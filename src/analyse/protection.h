@@ -1,0 +1,23 @@
+#pragma once
+// Ce que la correction brute n'a pas le droit de faire : creuser la fondamentale d'un kick
+// ou d'une basse, accentuer le bruit de fond, hors de la plage pleine de la famille, ou ailleurs
+// que dans un creux bordé de bandes plus fortes.
+#include "analyse/bandes.h"
+#include "analyse/valeurs.h"
+#include "familles/familles.h"
+
+namespace talve {
+
+// Relève à −1,5 dB au moins les coupes à trois bandes ou moins de la bande la plus forte sous 200 Hz.
+void protegerFondamentale(ValeursBandes& correction, const Bandes& lisse, int zoneBas, int zoneHaut);
+
+// Poids d'accentuation I_j de chaque bande de la zone (0 ailleurs) : la plage pleine de la famille
+// et la distance au bruit de fond.
+ValeursBandes poidsAccentuation(const Bandes& lisse, const Bandes& bruit, bool aBruit, const ZoneFamille& ligne,
+                                int zoneBas, int zoneHaut);
+
+// Une accentuation ne fait que combler, à moitié et à 3 dB au plus, un creux entre voisins plus forts.
+void limiterAccentuations(ValeursBandes& correction, const ValeursBandes& accentuation, const Bandes& lisse,
+                          int zoneBas, int zoneHaut);
+
+} // namespace talve

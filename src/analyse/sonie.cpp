@@ -1,0 +1,66 @@
+#include "analyse/sonie.h"
+
+#include <cmath>
+#include <complex>
+
+namespace talve {
+
+namespace {
+constexpr double pi = 3.14159265358979323846;
+
+// Étage 1 : plateau haut d'environ +4 dB vers 1,68 kHz.
+constexpr double plateauDb = 3.99984;
+constexpr double exposantPlateau = 0.4996;
+constexpr double omegaPlateau = 10568.129191116848; // rad/s
+constexpr double qualitePlateau = 0.7071;
+
+// Étage 2 : passe-haut vers 38 Hz.
+constexpr double omegaPasseHaut = 239.57785576275765; // rad/s
+constexpr double qualitePasseHaut = 0.5003;
+
+// Le spectre sous 0,49 × fs seulement : au-delà, les bandes ne sont pas entendues après échantillonnage.
+constexpr double limiteNyquist = 0.49;
+}
+
+double ponderationK(double frequence)
+{
+    using Complexe = std::complex<double>;
+    const double w = 2.0 * pi * frequence;
+    const double w2 = w * w;
+    const double gainPlateau = std::pow(10.0, plateauDb / 20.0);
+    const double o1 = omegaPlateau;
+    const Complexe plateau =
+        Complexe(o1 * o1 - gainPlateau * w2, w * std::pow(gainPlateau, exposantPlateau) * o1 / qualitePlateau) /
+        Complexe(o1 * o1 - w2, w * o1 / qualitePlateau);
+    const double o2 = omegaPasseHaut;
+    const Complexe passeHaut = Complexe(-w2, 0.0) / Complexe(o2 * o2 - w2, w * o2 / qualitePasseHaut);
+    return std::norm(plateau * passeHaut);
+}
+
+SonieK sonieK(const Bandes& spectre, double frequenceEchantillonnage)
+{
+    SonieK s;
+    for (int j = 0; j < nbBandes; ++j) {
+        const double f = frequenceBande(j);
+        const double niveau = spectre[static_cast<size_t>(j)];
+        if (niveau > seuilAbsent && f < limiteNyquist * frequenceEchantillonnage) {
+            const double p = ponderationK(f) * std::pow(10.0, niveau / 10.0);
+            s.puissances[static_cast<size_t>(j)] = p;
+            s.total += p;
+        }
+    }
+    return s;
+}
+
+double variationSonie(const SonieK& reference, const ValeursBandes& variationsDb)
+{
+    if (!(reference.total > 0.0))
+        return 0.0;
+    double somme = 0.0;
+    for (size_t j = 0; j < reference.puissances.size(); ++j)
+        if (reference.puissances[j] > 0.0)
+            somme += reference.puissances[j] * std::pow(10.0, variationsDb[j] / 10.0);
+    return somme > 0.0 ? 10.0 * std::log10(somme / reference.total) : 0.0;
+}
+
+} // namespace talve

@@ -1,0 +1,48 @@
+#pragma once
+// Une cloche : filtre à variables d'état intégré par trapèzes, réponse du prototype
+// (s² + s·A/Q + 1) / (s² + s/(A·Q) + 1) avec Q = 3, déphasage minimal, sans latence.
+#include "moteur/courbe.h"
+
+namespace talve {
+
+struct Cloche {
+    double a1 = 1.0; // contre-réactions
+    double a2 = 0.0;
+    double a3 = 0.0;
+    double m1 = 0.0; // poids de la sortie passe-bande ajoutée à l'entrée
+    double k = 0.0;  // amortissement 1 / (Q·A)
+};
+
+// Tangente de la cloche i, son centre borné sous Nyquist pour que la tangente reste finie.
+double tangenteCloche(int i, double frequenceEchantillonnage);
+
+// La cloche d'amortissement k et de poids m1 sur la tangente g : la conception et la rampe
+// passent toutes deux par ici, donc une rampe finit sur les coefficients conçus, au bit près.
+Cloche clocheAmortie(double g, double k, double m1);
+
+// La cloche de gain gainDb (dB au centre) sur la tangente g ; à 0 dB, m1 = 0 : identité exacte.
+Cloche concevoirCloche(double g, double gainDb);
+
+// Coefficients à l'échantillon t (1..n) d'une rampe de d vers c : k et m1 avancent en ligne
+// droite, le dernier échantillon tourne exactement sur c.
+inline Cloche clocheEnRampe(const Cloche& d, const Cloche& c, double g, int t, int n)
+{
+    if (t == n)
+        return c;
+    return clocheAmortie(g, d.k + t * (c.k - d.k) / n, d.m1 + t * (c.m1 - d.m1) / n);
+}
+
+// Un échantillon à travers la cloche, états s1, s2 ; V est un double ou un paquet de doubles.
+// L'ordre des opérations est celui de la référence : tout ordonnancement plus rapide doit le garder.
+template <class V, class Coefficients>
+inline V avancerCloche(V x, V& s1, V& s2, const Coefficients& c)
+{
+    const V w = x - s2;
+    const V b = c.a1 * s1 + c.a2 * w;
+    const V l = s2 + c.a2 * s1 + c.a3 * w;
+    s1 = (b + b) - s1; // b + b vaut 2b exactement
+    s2 = (l + l) - s2;
+    return x + c.m1 * b;
+}
+
+} // namespace talve

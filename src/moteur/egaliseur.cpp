@@ -1,0 +1,102 @@
+#include "moteur/egaliseur.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace talve {
+
+namespace {
+
+constexpr double frequenceParDefaut = 48000.0;
+// En dessous, la fréquence annoncée n'a pas de sens : on garde la valeur par défaut.
+constexpr double frequenceMinimale = 1000.0;
+
+// Une valeur publiée non finie empoisonnerait les filtres : elle compte pour 0.
+float finieOuZero(float v) { return std::isfinite(v) ? v : 0.0f; }
+
+template <class Table>
+void assainir(Table& table)
+{
+    for (auto& v : table)
+        v = finieOuZero(v);
+}
+
+// Gain de sortie de l'échantillon t (1..n) d'une rampe de g0 vers gain ; le dernier vaut gain.
+void appliquerGain(float* x, int n, double g0, double gain)
+{
+    if (gain != g0) {
+        const double pas = (gain - g0) / n;
+        for (int t = 1; t < n; ++t)
+            x[t - 1] = static_cast<float>(x[t - 1] * (g0 + t * pas));
+        x[n - 1] = static_cast<float>(x[n - 1] * gain);
+    } else if (g0 != 1.0) {
+        for (int t = 0; t < n; ++t)
+            x[t] = static_cast<float>(x[t] * g0);
+    }
+}
+
+} // namespace
+
+Egaliseur::Egaliseur(Ordre ordre)
+    : frequenceEchantillonnage(frequenceParDefaut), nbBandesUtiles(clochesUtiles(frequenceParDefaut)),
+      banc(frequenceParDefaut, ordre)
+{
+}
+
+double Egaliseur::preparer(double frequenceDemandee)
+{
+    frequenceEchantillonnage = frequenceDemandee > frequenceMinimale ? frequenceDemandee : frequenceParDefaut;
+    nbBandesUtiles = clochesUtiles(frequenceEchantillonnage);
+    nbBandesActives = std::min(nbBandesUtiles, bandesCourbe);
+    banc.preparer(frequenceEchantillonnage);
+    return frequenceEchantillonnage;
+}
+
+void Egaliseur::traiter(float* gauche, float* droite, int n, double quantite, bool contourne,
+                        const CourbePubliee& publication)
+{
+    reprendreCourbe(publication);
+    if (!aUneCourbe)
+        return;
+    for (int debut = 0; debut < n; debut += tailleBloc) {
+        const int taille = std::min(tailleBloc, n - debut);
+        const double gain = calculerBloc(taille, quantite, contourne);
+        float* d = droite != nullptr ? droite + debut : nullptr;
+        banc.filtrer(gauche + debut, d, taille, nbBandesActives);
+        appliquerGain(gauche + debut, taille, gainSortie, gain);
+        if (d != nullptr)
+            appliquerGain(d, taille, gainSortie, gain);
+        gainSortie = gain;
+    }
+}
+
+void Egaliseur::reprendreCourbe(const CourbePubliee& publication)
+{
+    Publication p;
+    if (!publication.lire(sequenceLue, p))
+        return;
+    assainir(p.gains);
+    assainir(p.compensation);
+    fondu.reprendre(p.gains, p.compensation, finieOuZero(p.fondu), aUneCourbe);
+    bandesCourbe = std::clamp(p.nbCloches, 0, nbCloches);
+    aUneCourbe = true;
+    nbBandesActives = std::min(nbBandesUtiles, bandesCourbe);
+}
+
+double Egaliseur::calculerBloc(int n, double quantite, bool contourne)
+{
+    const double secondes = n / frequenceEchantillonnage;
+    fondu.avancer(secondes);
+    const double m = fondu.position();
+    const double effective = lissage.avancer(secondes, quantite, contourne);
+    for (int b = 0; b < nbBandesActives; ++b)
+        banc.viser(b, static_cast<float>(fondu.gainDb(b, m) * effective));
+
+    const double compensation = fondu.compensationDb(effective, m);
+    affichageFondu.store(static_cast<float>(m), std::memory_order_relaxed);
+    affichageQuantite.store(static_cast<float>(effective), std::memory_order_relaxed);
+    affichageCompensationDb.store(static_cast<float>(compensation), std::memory_order_relaxed);
+    return compensation == 0.0 ? 1.0 : std::pow(10.0, compensation / 20.0);
+}
+
+} // namespace talve

@@ -1,0 +1,114 @@
+#include "processeur/match_processor.h"
+
+#include "editeur/match_editor.h"
+#include "processeur/parametres.h"
+
+namespace talve {
+
+namespace {
+constexpr double traineSecondes = 0.3;
+constexpr float seuilBypass = 0.5f;
+constexpr float pourcentParUnite = 100.0f;
+constexpr float quantiteMax = 2.0f;
+constexpr int canauxTraites = 2;
+}
+
+MatchProcessor::MatchProcessor()
+    : AudioProcessor(BusesProperties()
+                         .withInput("Input", juce::AudioChannelSet::stereo(), true)
+                         .withOutput("Output", juce::AudioChannelSet::stereo(), true)),
+      parametres(*this, nullptr, typeEtat, creerParametres())
+{
+    amountBrut = parametres.getRawParameterValue(idParametre::amount);
+    bypassBrut = parametres.getRawParameterValue(idParametre::bypass);
+    parametreBypass = parametres.getParameter(idParametre::bypass);
+    moteur.brancherParametres(parametres.getRawParameterValue(idParametre::famille),
+                              parametres.getRawParameterValue(idParametre::cible),
+                              parametres.getRawParameterValue(idParametre::pente));
+}
+
+MatchProcessor::~MatchProcessor() = default;
+
+const juce::String MatchProcessor::getName() const { return "Talve"; }
+
+void MatchProcessor::prepareToPlay(double sampleRate, int)
+{
+    moteur.preparer(sampleRate);
+    setLatencySamples(0);
+}
+
+void MatchProcessor::releaseResources() {}
+
+void MatchProcessor::processBlock(juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
+{
+    traiterBloc(buffer, bypassBrut->load(std::memory_order_relaxed) > seuilBypass);
+}
+
+void MatchProcessor::processBlockBypassed(juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
+{
+    traiterBloc(buffer, true);
+}
+
+void MatchProcessor::traiterBloc(juce::AudioBuffer<float>& buffer, bool bypasse)
+{
+    const juce::ScopedNoDenormals sansDenormaux;
+    const int entrees = getTotalNumInputChannels();
+    const int echantillons = buffer.getNumSamples();
+    for (int canal = entrees; canal < buffer.getNumChannels(); ++canal)
+        buffer.clear(canal, 0, echantillons);
+
+    const int canaux = std::min({entrees, canauxTraites, buffer.getNumChannels()});
+    if (canaux < 1 || echantillons < 1)
+        return;
+    const float quantite =
+        juce::jlimit(0.0f, quantiteMax, amountBrut->load(std::memory_order_relaxed) / pourcentParUnite);
+    moteur.traiter(buffer.getArrayOfWritePointers(), canaux, echantillons, quantite, bypasse);
+}
+
+double MatchProcessor::getTailLengthSeconds() const { return traineSecondes; }
+bool MatchProcessor::acceptsMidi() const { return false; }
+bool MatchProcessor::producesMidi() const { return false; }
+void MatchProcessor::reset() { moteur.reinitialiser(); }
+juce::AudioProcessorParameter* MatchProcessor::getBypassParameter() const { return parametreBypass; }
+juce::AudioProcessorEditor* MatchProcessor::createEditor() { return new MatchEditor(*this); }
+bool MatchProcessor::hasEditor() const { return true; }
+int MatchProcessor::getNumPrograms() { return 1; }
+int MatchProcessor::getCurrentProgram() { return 0; }
+void MatchProcessor::setCurrentProgram(int) {}
+const juce::String MatchProcessor::getProgramName(int) { return {}; }
+void MatchProcessor::changeProgramName(int, const juce::String&) {}
+
+void MatchProcessor::getStateInformation(juce::MemoryBlock& destination)
+{
+    const auto arbre = parametres.copyState();
+    if (const auto xml = arbre.createXml())
+        copyXmlToBinary(*xml, destination);
+}
+
+void MatchProcessor::setStateInformation(const void* data, int sizeInBytes)
+{
+    const auto xml = getXmlFromBinary(data, sizeInBytes);
+    if (xml != nullptr && xml->hasTagName(parametres.state.getType()))
+        parametres.replaceState(juce::ValueTree::fromXml(*xml));
+}
+
+void MatchProcessor::updateTrackProperties(const TrackProperties& properties)
+{
+    if (properties.name.isNotEmpty())
+        moteur.definirNomPiste(properties.name.toStdString());
+}
+
+bool MatchProcessor::isBusesLayoutSupported(const BusesLayout& layouts) const
+{
+    const auto entree = layouts.getMainInputChannelSet();
+    if (entree != layouts.getMainOutputChannelSet())
+        return false;
+    return entree == juce::AudioChannelSet::mono() || entree == juce::AudioChannelSet::stereo();
+}
+
+} // namespace talve
+
+juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
+{
+    return new talve::MatchProcessor();
+}

@@ -1,0 +1,73 @@
+#include "processeur/parametres.h"
+
+#include "familles/familles.h"
+
+namespace talve {
+
+namespace {
+constexpr float amountMax = 200.0f;
+constexpr float amountDefaut = 50.0f;
+constexpr float amountPas = 0.1f;
+constexpr float penteMin = -9.0f;
+constexpr float penteMax = 3.0f;
+constexpr float pentePas = 0.5f;
+constexpr int versionIdentifiants = 1;
+
+juce::StringArray nomsFamillesParametre()
+{
+    juce::StringArray noms;
+    for (int i = 0; i < nbFamillesParametre; ++i)
+        noms.add(juce::String::fromUTF8(nomFamille(i).c_str()));
+    return noms;
+}
+}
+
+juce::String texteAmount(float pourcent)
+{
+    return juce::String(juce::roundToInt(pourcent)) + " %";
+}
+
+float amountDepuisTexte(const juce::String& texte)
+{
+    // Seuls les chiffres et les séparateurs comptent : le signe moins tombe, donc pas de valeur négative.
+    const auto chiffres = texte.retainCharacters("0123456789.,").replaceCharacter(',', '.');
+    return juce::jlimit(0.0f, amountMax, chiffres.getFloatValue());
+}
+
+juce::String textePente(float dbParOctave)
+{
+    return juce::String(dbParOctave, 1).replaceCharacter('.', ',') + " dB/oct";
+}
+
+juce::StringArray nomsCibles()
+{
+    return {"Bruit rose", "Bruit blanc", "Bruit brun", "Pente libre"};
+}
+
+juce::AudioProcessorValueTreeState::ParameterLayout creerParametres()
+{
+    using namespace juce;
+    AudioProcessorValueTreeState::ParameterLayout layout;
+    layout.add(std::make_unique<AudioParameterFloat>(
+        ParameterID{idParametre::amount, versionIdentifiants}, "Amount",
+        NormalisableRange<float>(0.0f, amountMax, amountPas, 1.0f), amountDefaut,
+        AudioParameterFloatAttributes()
+            .withLabel("%")
+            .withStringFromValueFunction([](float v, int) { return texteAmount(v); })
+            .withValueFromStringFunction([](const String& t) { return amountDepuisTexte(t); })));
+    layout.add(std::make_unique<AudioParameterBool>(ParameterID{idParametre::bypass, versionIdentifiants},
+                                                    "Bypass", false));
+    layout.add(std::make_unique<AudioParameterChoice>(ParameterID{idParametre::famille, versionIdentifiants},
+                                                      "Famille", nomsFamillesParametre(), 0));
+    layout.add(std::make_unique<AudioParameterChoice>(ParameterID{idParametre::cible, versionIdentifiants},
+                                                      "Cible", nomsCibles(), 0));
+    layout.add(std::make_unique<AudioParameterFloat>(
+        ParameterID{idParametre::pente, versionIdentifiants}, "Pente",
+        NormalisableRange<float>(penteMin, penteMax, pentePas, 1.0f), -3.0f,
+        AudioParameterFloatAttributes()
+            .withLabel("dB/oct")
+            .withStringFromValueFunction([](float v, int) { return textePente(v); })));
+    return layout;
+}
+
+} // namespace talve

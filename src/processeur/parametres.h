@@ -1,0 +1,26 @@
+#pragma once
+// Les cinq paramètres de l'hôte : identifiants, plages, valeurs par défaut et textes.
+#include <juce_audio_processors/juce_audio_processors.h>
+
+namespace talve {
+
+namespace idParametre {
+inline constexpr const char* amount = "amount";
+inline constexpr const char* bypass = "bypass";
+inline constexpr const char* famille = "famille";
+inline constexpr const char* cible = "cible";
+inline constexpr const char* pente = "pente";
+}
+
+// Type d'état de l'arbre des paramètres, racine du XML enregistré.
+inline constexpr const char* typeEtat = "TALVE";
+
+juce::AudioProcessorValueTreeState::ParameterLayout creerParametres();
+
+// Textes des paramètres, avec la virgule décimale.
+juce::String texteAmount(float pourcent);
+float amountDepuisTexte(const juce::String& texte);
+juce::String textePente(float dbParOctave);
+juce::StringArray nomsCibles();
+
+} // namespace talve

@@ -1,0 +1,22 @@
+#include <gtest/gtest.h>
+
+#include "analyse/cible.h"
+
+using namespace talve;
+
+TEST(Cible, PenteVisee)
+{
+    struct Cas { const char* nom; Cible cible; double pente, attendue; };
+    const Cas cas[] = {
+        {"rose", bruitRose, 2.0, -3.0},
+        {"blanc", bruitBlanc, 2.0, 0.0},
+        {"brun", bruitBrun, 2.0, -6.0},
+        {"libre dans la plage", penteLibre, -4.5, -4.5},
+        {"libre +5 bornée à +3", penteLibre, 5.0, 3.0},
+        {"libre −12 bornée à −9", penteLibre, -12.0, -9.0},
+        {"inconnue 4", 4, 2.0, -3.0},
+        {"inconnue −1", -1, 2.0, -3.0},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(penteCible(c.cible, c.pente), c.attendue) << c.nom;
+}

@@ -1,0 +1,93 @@
+// Ce que l'hôte voit du paquet : identité, bus, paramètres et leurs textes.
+#include "fixture_hote.h"
+
+namespace talve::hote {
+namespace {
+
+juce::String utf8(const char* texte) { return juce::String::fromUTF8(texte); }
+
+using Identite = FixtureHote;
+
+TEST_F(Identite, CommeLHoteLeVoit)
+{
+    const auto& d = hote->description();
+    EXPECT_EQ(d.name, "Talve");
+    EXPECT_EQ(d.manufacturerName, "Belvane");
+    EXPECT_EQ(d.category, "Fx|EQ");
+    EXPECT_EQ(d.version, "1.0.1");
+    EXPECT_FALSE(d.isInstrument);
+    auto& p = hote->instance();
+    EXPECT_TRUE(p.hasEditor());
+    EXPECT_EQ(p.getLatencySamples(), 0);
+    EXPECT_DOUBLE_EQ(p.getTailLengthSeconds(), 0.3);
+    EXPECT_FALSE(p.acceptsMidi());
+    EXPECT_FALSE(p.producesMidi());
+}
+
+TEST_F(Identite, DispositionsDesBus)
+{
+    struct Cas { int entree, sortie; bool accepte; const char* nom; };
+    const Cas cas[] = {
+        {1, 1, true, "mono vers mono"},     {2, 2, true, "stéréo vers stéréo"},
+        {2, 1, false, "stéréo vers mono"},  {1, 2, false, "mono vers stéréo"},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(hote->disposer(c.entree, c.sortie), c.accepte) << c.nom;
+}
+
+TEST_F(Identite, CinqParametresAvecLeursTextesParDefaut)
+{
+    struct Cas { const char* id; const char* nom; const char* texte; };
+    const Cas cas[] = {
+        {"amount", "Amount", "50 %"},
+        {"bypass", "Bypass", "Off"},
+        {"famille", "Famille", "Auto"},
+        {"cible", "Cible", "Bruit rose"},
+        {"pente", "Pente", "-3,0 dB/oct"},
+    };
+    auto& parametres = hote->instance().getParameters();
+    ASSERT_EQ(parametres.size(), 5);
+    for (int i = 0; i < 5; ++i) {
+        const auto& c = cas[i];
+        auto* p = hote->parametre(c.id);
+        ASSERT_NE(p, nullptr) << c.id;
+        EXPECT_EQ(p, parametres[i]) << c.id << " n'est pas à sa place";
+        EXPECT_EQ(p->getName(64), c.nom);
+        EXPECT_EQ(hote->texte(c.id), utf8(c.texte)) << c.id;
+    }
+    EXPECT_EQ(hote->instance().getBypassParameter(), hote->parametre("bypass"));
+}
+
+TEST_F(Identite, ChoixDesListes)
+{
+    const char* familles[] = {"Auto", "Kick", "Caisse claire / clap", "Charley / cymbales", "Percussions / kit",
+                              "Basse / 808", "Voix", "Guitare / cordes pincées", "Piano / clavier / synthé",
+                              "Nappe / pad", "Cuivres", "Cordes", "Bois / flûte", "Mix / bus complet"};
+    for (int i = 0; i < 14; ++i)
+        EXPECT_EQ(hote->texte("famille", static_cast<float>(i)), utf8(familles[i])) << i;
+    const char* cibles[] = {"Bruit rose", "Bruit blanc", "Bruit brun", "Pente libre"};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(hote->texte("cible", static_cast<float>(i)), utf8(cibles[i])) << i;
+}
+
+TEST_F(Identite, TextesSaisisEtAffiches)
+{
+    struct Saisie { const char* texte; float attendu; };
+    const Saisie saisies[] = {
+        {"75,5", 75.5f}, {"-20", 20.0f}, {"300", 200.0f}, {"12.5 %", 12.5f},
+        {"abc", 0.0f},   {"", 0.0f},     {"1,5,7", 1.5f}, {"1e3", 13.0f},
+    };
+    for (const auto& s : saisies)
+        EXPECT_NEAR(hote->depuisTexte("amount", utf8(s.texte)), s.attendu, 1e-3) << "« " << s.texte << " »";
+
+    struct Affichage { const char* id; float valeur; const char* texte; };
+    const Affichage affichages[] = {
+        {"amount", 49.6f, "50 %"},       {"amount", 200.0f, "200 %"},      {"amount", 0.0f, "0 %"},
+        {"pente", 1.5f, "1,5 dB/oct"},   {"pente", -3.0f, "-3,0 dB/oct"},  {"pente", -9.0f, "-9,0 dB/oct"},
+    };
+    for (const auto& a : affichages)
+        EXPECT_EQ(hote->texte(a.id, a.valeur), utf8(a.texte)) << a.id << " " << a.valeur;
+}
+
+} // namespace
+} // namespace talve::hote

@@ -1,0 +1,200 @@
+#include "hote/hote_sans_tete.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#if JUCE_LINUX
+#include <X11/Xlib.h>
+#endif
+
+namespace talve::hote {
+
+namespace {
+
+#if JUCE_LINUX
+// JUCE n'installe son gestionnaire d'erreurs X que pour les applications graphiques ; sans lui,
+// Xlib quitte le processus sur des erreurs bénignes quand aucun gestionnaire de fenêtres ne tourne.
+int ignorerErreurX(::Display*, ::XErrorEvent*) { return 0; }
+#endif
+
+// Plages des paramètres du plug-in, pour passer des unités propres aux valeurs normalisées.
+struct Plage {
+    const char* id;
+    float min, max;
+};
+constexpr Plage plages[] = {
+    {"amount", 0.0f, 200.0f}, {"bypass", 0.0f, 1.0f}, {"famille", 0.0f, 13.0f},
+    {"cible", 0.0f, 3.0f},    {"pente", -9.0f, 3.0f},
+};
+
+const Plage& plageDe(const juce::String& id)
+{
+    for (const auto& p : plages)
+        if (id == p.id)
+            return p;
+    jassertfalse;
+    return plages[0];
+}
+
+// Identifiant VST3 que l'enveloppe JUCE dérive de l'identifiant texte du paramètre.
+juce::String identifiantVst3(const juce::String& id)
+{
+    return juce::String(static_cast<juce::uint32>(id.hashCode()) & 0x7fffffffu);
+}
+
+const char* const nomEtatHote = "VST3PluginState";
+const char* const nomEtatComposant = "IComponent";
+
+} // namespace
+
+Session::Session()
+{
+#if JUCE_LINUX
+    XSetErrorHandler(ignorerErreurX);
+#endif
+}
+
+Session::~Session() = default;
+
+juce::String cheminPaquetParDefaut()
+{
+    return TALVE_PAQUET_VST3;
+}
+
+std::unique_ptr<HoteSansTete> HoteSansTete::charger(const juce::String& cheminPaquet, juce::String& erreur)
+{
+    juce::VST3PluginFormat format;
+    juce::OwnedArray<juce::PluginDescription> trouves;
+    format.findAllTypesForFile(trouves, cheminPaquet);
+    if (trouves.isEmpty()) {
+        erreur = "aucun plug-in VST3 dans " + cheminPaquet;
+        return nullptr;
+    }
+    const auto description = *trouves[0];
+    auto instance = format.createInstanceFromDescription(description, 48000.0, 512, erreur);
+    if (instance == nullptr)
+        return nullptr;
+    return std::unique_ptr<HoteSansTete>(new HoteSansTete(std::move(instance), description));
+}
+
+HoteSansTete::HoteSansTete(std::unique_ptr<juce::AudioPluginInstance> instance, juce::PluginDescription description)
+    : plugin(std::move(instance)), desc(std::move(description))
+{
+}
+
+HoteSansTete::~HoteSansTete()
+{
+    plugin->releaseResources();
+    plugin.reset();
+}
+
+bool HoteSansTete::disposer(int canauxEntree, int canauxSortie)
+{
+    auto ensemble = [](int canaux) {
+        return canaux == 0 ? juce::AudioChannelSet::disabled() : juce::AudioChannelSet::canonicalChannelSet(canaux);
+    };
+    juce::AudioProcessor::BusesLayout disposition;
+    disposition.inputBuses.add(ensemble(canauxEntree));
+    disposition.outputBuses.add(ensemble(canauxSortie));
+    // VST3 ne change la disposition que d'un composant inactif : l'hôte doit préparer de nouveau ensuite.
+    plugin->releaseResources();
+    return plugin->setBusesLayout(disposition);
+}
+
+void HoteSansTete::preparer(double frequence, int blocMax)
+{
+    plugin->setRateAndBufferSizeDetails(frequence, blocMax);
+    plugin->prepareToPlay(frequence, blocMax);
+}
+
+juce::AudioProcessorParameter* HoteSansTete::parametre(const juce::String& id) const
+{
+    const auto vst3 = identifiantVst3(id);
+    for (auto* p : plugin->getParameters())
+        if (auto* hp = dynamic_cast<juce::HostedAudioProcessorParameter*>(p))
+            if (hp->getParameterID() == vst3)
+                return p;
+    return nullptr;
+}
+
+void HoteSansTete::definir(const juce::String& id, float valeur)
+{
+    const auto& plage = plageDe(id);
+    auto* p = parametre(id);
+    jassert(p != nullptr);
+    p->setValueNotifyingHost(juce::jlimit(0.0f, 1.0f, (valeur - plage.min) / (plage.max - plage.min)));
+}
+
+float HoteSansTete::valeur(const juce::String& id) const
+{
+    const auto& plage = plageDe(id);
+    return plage.min + parametre(id)->getValue() * (plage.max - plage.min);
+}
+
+juce::String HoteSansTete::texte(const juce::String& id) const
+{
+    auto* p = parametre(id);
+    return p->getText(p->getValue(), 1024);
+}
+
+juce::String HoteSansTete::texte(const juce::String& id, float valeurPropre) const
+{
+    const auto& plage = plageDe(id);
+    return parametre(id)->getText((valeurPropre - plage.min) / (plage.max - plage.min), 1024);
+}
+
+float HoteSansTete::depuisTexte(const juce::String& id, const juce::String& t) const
+{
+    const auto& plage = plageDe(id);
+    return plage.min + parametre(id)->getValueForText(t) * (plage.max - plage.min);
+}
+
+void HoteSansTete::nommerPiste(const juce::String& nom)
+{
+    juce::AudioProcessor::TrackProperties proprietes;
+    proprietes.name = nom;
+    plugin->updateTrackProperties(proprietes);
+}
+
+void HoteSansTete::traiter(juce::AudioBuffer<float>& tampon)
+{
+    midiVide.clear();
+    plugin->processBlock(tampon, midiVide);
+}
+
+juce::MemoryBlock HoteSansTete::etatHote()
+{
+    juce::MemoryBlock bloc;
+    plugin->getStateInformation(bloc);
+    return bloc;
+}
+
+void HoteSansTete::restaurerHote(const juce::MemoryBlock& etat)
+{
+    plugin->setStateInformation(etat.getData(), static_cast<int>(etat.getSize()));
+}
+
+juce::MemoryBlock HoteSansTete::etat()
+{
+    juce::MemoryBlock composant;
+    const auto bloc = etatHote();
+    if (const auto xml = juce::AudioProcessor::getXmlFromBinary(bloc.getData(), static_cast<int>(bloc.getSize())))
+        if (const auto* enfant = xml->getChildByName(nomEtatComposant))
+            composant.fromBase64Encoding(enfant->getAllSubText());
+    return composant;
+}
+
+void HoteSansTete::restaurer(const juce::MemoryBlock& etatPlugin)
+{
+    juce::XmlElement xml(nomEtatHote);
+    xml.createNewChildElement(nomEtatComposant)->addTextElement(etatPlugin.toBase64Encoding());
+    juce::MemoryBlock bloc;
+    juce::AudioProcessor::copyXmlToBinary(xml, bloc);
+    restaurerHote(bloc);
+}
+
+void HoteSansTete::pomper(int millisecondes)
+{
+    juce::MessageManager::getInstance()->runDispatchLoopUntil(millisecondes);
+}
+
+} // namespace talve::hote

@@ -1,0 +1,65 @@
+#pragma once
+// Un hôte VST3 minimal et sans fenêtre : il charge le paquet construit comme le ferait une
+// station audio et le pilote (préparation, paramètres, nom de piste, audio, état).
+#include <juce_audio_processors/juce_audio_processors.h>
+
+#include <memory>
+
+namespace talve::hote {
+
+// Initialise JUCE pour un programme console qui héberge le plug-in (et peut ouvrir des fenêtres).
+class Session {
+public:
+    Session();
+    ~Session();
+
+private:
+    juce::ScopedJuceInitialiser_GUI juce;
+};
+
+// Chemin du paquet construit avec ce programme.
+juce::String cheminPaquetParDefaut();
+
+class HoteSansTete {
+public:
+    // nullptr et un message dans erreur si le paquet ne se charge pas.
+    static std::unique_ptr<HoteSansTete> charger(const juce::String& cheminPaquet, juce::String& erreur);
+    ~HoteSansTete();
+
+    const juce::PluginDescription& description() const { return desc; }
+    juce::AudioPluginInstance& instance() { return *plugin; }
+
+    // Propose une disposition d'entrées/sorties (0 = pas de bus) ; faux si le plug-in la refuse.
+    // Le plug-in est désactivé : preparer() doit suivre avant de traiter.
+    bool disposer(int canauxEntree, int canauxSortie);
+    void preparer(double frequence, int blocMax);
+
+    // Paramètres par identifiant, en unités propres (pourcent, 0/1, indice de choix, dB/oct).
+    juce::AudioProcessorParameter* parametre(const juce::String& id) const;
+    void definir(const juce::String& id, float valeur);
+    float valeur(const juce::String& id) const;
+    juce::String texte(const juce::String& id) const;
+    juce::String texte(const juce::String& id, float valeur) const;
+    float depuisTexte(const juce::String& id, const juce::String& texte) const;
+
+    void nommerPiste(const juce::String& nom);
+    void traiter(juce::AudioBuffer<float>& tampon);
+
+    // L'état propre du plug-in (ce qu'il écrit lui-même) et l'état complet tel que l'hôte l'enregistre.
+    juce::MemoryBlock etat();
+    void restaurer(const juce::MemoryBlock& etatPlugin);
+    juce::MemoryBlock etatHote();
+    void restaurerHote(const juce::MemoryBlock& etat);
+
+    // Fait tourner la boucle de messages (minuteries et rappels du plug-in).
+    static void pomper(int millisecondes);
+
+private:
+    explicit HoteSansTete(std::unique_ptr<juce::AudioPluginInstance> instance, juce::PluginDescription description);
+
+    std::unique_ptr<juce::AudioPluginInstance> plugin;
+    juce::PluginDescription desc;
+    juce::MidiBuffer midiVide;
+};
+
+} // namespace talve::hote
