@@ -1,0 +1,259 @@
+// L'état enregistré : l'enveloppe du framework, l'élément APPRIS et sa relecture prudente.
+#include <gtest/gtest.h>
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+#include "processeur/etat.h"
+
+namespace talve::etat {
+namespace {
+
+const juce::Identifier typeTalve("TALVE");
+
+Bandes rampe(float depart, float pas)
+{
+    Bandes b;
+    for (int j = 0; j < nbBandes; ++j)
+        b[static_cast<size_t>(j)] = depart + pas * static_cast<float>(j);
+    return b;
+}
+
+Appris apprisComplet()
+{
+    Appris a;
+    a.appris = true;
+    a.spectre = rampe(-60.0f, 0.25f);
+    a.bruit = rampe(-110.0f, 0.1f);
+    a.aBruit = true;
+    a.grave = 0.25;
+    a.medium = 0.5;
+    a.aigu = 0.25;
+    a.coups = 6.5;
+    a.attaques = 3.25;
+    a.largeur = 0.125;
+    a.centroide = 1834.5;
+    a.secondes = 20.25;
+    a.reconnue = voix;
+    a.confiance = 0.9;
+    a.source = sourceNom;
+    a.nom = "Lead Vox « é »";
+    a.note = "le nom dit « Kick » mais le son ne colle pas : je me fie au son";
+    a.aCourbe = true;
+    a.correction = rampe(-4.0f, 0.1f);
+    a.famille = cordes;
+    a.cible = 3;
+    a.pente = -4.5f;
+    return a;
+}
+
+juce::ValueTree parametres()
+{
+    juce::ValueTree arbre(typeTalve);
+    juce::ValueTree p("PARAM");
+    p.setProperty("id", "amount", nullptr).setProperty("value", 75.0, nullptr);
+    arbre.appendChild(p, nullptr);
+    return arbre;
+}
+
+void exigerEgaux(const Appris& a, const Appris& b)
+{
+    EXPECT_EQ(a.appris, b.appris);
+    EXPECT_EQ(a.spectre, b.spectre);
+    EXPECT_EQ(a.bruit, b.bruit);
+    EXPECT_EQ(a.aBruit, b.aBruit);
+    EXPECT_EQ(a.grave, b.grave);
+    EXPECT_EQ(a.medium, b.medium);
+    EXPECT_EQ(a.aigu, b.aigu);
+    EXPECT_EQ(a.coups, b.coups);
+    EXPECT_EQ(a.attaques, b.attaques);
+    EXPECT_EQ(a.largeur, b.largeur);
+    EXPECT_EQ(a.centroide, b.centroide);
+    EXPECT_EQ(a.secondes, b.secondes);
+    EXPECT_EQ(a.reconnue, b.reconnue);
+    EXPECT_EQ(a.confiance, b.confiance);
+    EXPECT_EQ(a.source, b.source);
+    EXPECT_EQ(a.nom, b.nom);
+    EXPECT_EQ(a.note, b.note);
+    EXPECT_EQ(a.aCourbe, b.aCourbe);
+    EXPECT_EQ(a.correction, b.correction);
+    EXPECT_EQ(a.famille, b.famille);
+    EXPECT_EQ(a.cible, b.cible);
+    EXPECT_EQ(a.pente, b.pente);
+}
+
+// Un état enregistré dont on a réécrit des attributs de l'élément APPRIS.
+juce::MemoryBlock etatModifie(const std::function<void(juce::ValueTree&)>& modifier)
+{
+    auto arbre = parametres();
+    auto element = elementAppris(apprisComplet());
+    modifier(element);
+    arbre.appendChild(element, nullptr);
+    juce::MemoryBlock bloc;
+    ecrireEnveloppe(*arbre.createXml(), bloc);
+    return bloc;
+}
+
+std::optional<EtatLu> lire(const juce::MemoryBlock& bloc)
+{
+    return lireEtat(bloc.getData(), static_cast<int>(bloc.getSize()), typeTalve);
+}
+
+TEST(Etat, EnveloppeIdentiqueACelleDuFramework)
+{
+    const auto xml = ecrireEtat(parametres(), apprisComplet());
+    const auto racine = lireEnveloppe(xml.getData(), static_cast<int>(xml.getSize()));
+    ASSERT_NE(racine, nullptr);
+    juce::MemoryBlock duFramework;
+    juce::AudioProcessor::copyXmlToBinary(*racine, duFramework);
+    EXPECT_EQ(xml, duFramework);
+    const auto relu = juce::AudioProcessor::getXmlFromBinary(xml.getData(), static_cast<int>(xml.getSize()));
+    ASSERT_NE(relu, nullptr);
+    EXPECT_TRUE(relu->isEquivalentTo(racine.get(), false));
+    EXPECT_EQ(racine->getChildElement(racine->getNumChildElements() - 1)->getTagName(), "APPRIS");
+}
+
+TEST(Etat, BandesEnBase64)
+{
+    const auto texte = encoderBandes(rampe(-200.0f, 3.5f));
+    EXPECT_TRUE(texte.startsWith("244."));
+    EXPECT_EQ(texte.length(), 4 + 326);
+    Bandes relues{};
+    ASSERT_TRUE(decoderBandes(texte, -200.0f, 40.0f, relues));
+    EXPECT_EQ(relues, rampe(-200.0f, 3.5f)) << "les valeurs dans la plage passent au bit près";
+    ASSERT_TRUE(decoderBandes(texte, -50.0f, 10.0f, relues));
+    EXPECT_EQ(relues.front(), -50.0f);
+    EXPECT_EQ(relues.back(), 10.0f);
+}
+
+TEST(Etat, AllerRetourComplet)
+{
+    const auto bloc = ecrireEtat(parametres(), apprisComplet());
+    const auto lu = lire(bloc);
+    ASSERT_TRUE(lu.has_value());
+    exigerEgaux(lu->appris, apprisComplet());
+    EXPECT_FALSE(lu->parametres.getChildWithName("APPRIS").isValid()) << "APPRIS ne vit jamais dans l'arbre";
+    EXPECT_TRUE(lu->parametres.getChildWithName("PARAM").isValid());
+}
+
+TEST(Etat, AvantTouteEcouteSeulsVersionEtDrapeau)
+{
+    const auto element = elementAppris(Appris{});
+    EXPECT_EQ(element.getNumProperties(), 2);
+    EXPECT_EQ(static_cast<int>(element["v"]), 1);
+    EXPECT_FALSE(static_cast<bool>(element["appris"]));
+    const auto lu = lire(ecrireEtat(parametres(), Appris{}));
+    ASSERT_TRUE(lu.has_value());
+    EXPECT_FALSE(lu->appris.appris);
+}
+
+TEST(Etat, DonneesQuiNeSontPasUnEtatDeTalve)
+{
+    const auto bon = ecrireEtat(parametres(), apprisComplet());
+    auto avecLongueur = [&](juce::int32 longueur) {
+        auto b = bon;
+        std::memcpy(static_cast<char*>(b.getData()) + 4, &longueur, 4);
+        return b;
+    };
+    auto avecRacine = [&](const char* racine) {
+        juce::XmlElement xml(racine);
+        juce::MemoryBlock b;
+        ecrireEnveloppe(xml, b);
+        return b;
+    };
+    auto tronque = [&](size_t taille) { return juce::MemoryBlock(bon.getData(), taille); };
+    auto mauvaisMagique = bon;
+    static_cast<char*>(mauvaisMagique.getData())[0] ^= 1;
+
+    struct Cas { juce::MemoryBlock bloc; bool accepte; const char* nom; };
+    const Cas cas[] = {
+        {juce::MemoryBlock(), false, "vide"},
+        {tronque(8), false, "en-tête seul"},
+        {mauvaisMagique, false, "nombre magique faux"},
+        {avecLongueur(0), false, "longueur nulle"},
+        {avecLongueur(-5), false, "longueur négative"},
+        {tronque(bon.getSize() / 2), false, "XML tronqué"},
+        {avecRacine("AUTRE"), false, "racine d'un autre nom"},
+        {avecRacine("talve"), true, "racine à la casse près"},
+        {avecLongueur(1 << 30), true, "longueur trop grande : le texte s'arrête à la fin des données"},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(lire(c.bloc).has_value(), c.accepte) << c.nom;
+}
+
+TEST(Etat, RelectureDesChampsAbimes)
+{
+    const Bandes avecNan = [] {
+        auto b = rampe(-60.0f, 0.1f);
+        b[10] = std::numeric_limits<float>::quiet_NaN();
+        return b;
+    }();
+    const juce::MemoryBlock octets240(240);
+    struct Cas {
+        const char* nom;
+        std::function<void(juce::ValueTree&)> modifier;
+        std::function<void(const Appris&)> verifier;
+    };
+    const Cas cas[] = {
+        {"spectre de 240 octets : enregistrement vide", [&](auto& e) { e.setProperty("spectre", octets240.toBase64Encoding(), nullptr); },
+         [](const Appris& a) { EXPECT_FALSE(a.appris); EXPECT_EQ(a.reconnue, familleIncertaine); }},
+        {"spectre avec NaN : enregistrement vide", [&](auto& e) { e.setProperty("spectre", encoderBandes(avecNan), nullptr); },
+         [](const Appris& a) { EXPECT_FALSE(a.appris); }},
+        {"spectre absent : enregistrement vide", [](auto& e) { e.removeProperty("spectre", nullptr); },
+         [](const Appris& a) { EXPECT_FALSE(a.appris); }},
+        {"appris faux : rien d'autre n'est lu", [](auto& e) { e.setProperty("appris", false, nullptr); },
+         [](const Appris& a) { EXPECT_FALSE(a.appris); EXPECT_EQ(a.grave, 0.0); EXPECT_TRUE(a.nom.empty()); }},
+        {"bruit illisible", [](auto& e) { e.setProperty("bruit", "n'importe quoi", nullptr); },
+         [](const Appris& a) {
+             EXPECT_TRUE(a.appris);
+             EXPECT_FALSE(a.aBruit);
+             EXPECT_EQ(a.bruit, bandesUniformes(niveauAbsent));
+             EXPECT_EQ(a.spectre, apprisComplet().spectre);
+         }},
+        {"correction illisible", [](auto& e) { e.setProperty("correction", "12.abc", nullptr); },
+         [](const Appris& a) { EXPECT_TRUE(a.appris); EXPECT_FALSE(a.aCourbe); EXPECT_EQ(a.correction, Bandes{}); }},
+        {"hors plage : bornes", [](auto& e) {
+             e.setProperty("reconnue", 0, nullptr);
+             e.setProperty("pente", -12.0, nullptr);
+             e.setProperty("coups", -20.0, nullptr);
+             e.setProperty("famille", 99, nullptr);
+             e.setProperty("confiance", 7.5, nullptr);
+         },
+         [](const Appris& a) {
+             EXPECT_EQ(a.reconnue, 1);
+             EXPECT_EQ(a.pente, -9.0f);
+             EXPECT_EQ(a.coups, -10.0);
+             EXPECT_EQ(a.famille, 13);
+             EXPECT_EQ(a.confiance, 1.0);
+         }},
+        {"nombres absents ou non finis : valeurs par défaut", [](auto& e) {
+             e.removeProperty("secondes", nullptr);
+             e.removeProperty("reconnue", nullptr);
+             e.removeProperty("pente", nullptr);
+             e.setProperty("grave", "nan", nullptr);
+             e.setProperty("largeur", "inf", nullptr);
+         },
+         [](const Appris& a) {
+             EXPECT_EQ(a.secondes, 0.0);
+             EXPECT_EQ(a.reconnue, familleIncertaine);
+             EXPECT_EQ(a.pente, -3.0f);
+             EXPECT_EQ(a.grave, 0.0);
+             EXPECT_EQ(a.largeur, 0.0);
+         }},
+        {"niveaux hors plage bornés", [](auto& e) { e.setProperty("correction", encoderBandes(rampe(-20.0f, 0.5f)), nullptr); },
+         [](const Appris& a) {
+             EXPECT_TRUE(a.aCourbe);
+             EXPECT_EQ(a.correction.front(), -9.0f);
+             EXPECT_EQ(a.correction.back(), 6.0f);
+         }},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const auto lu = lire(etatModifie(c.modifier));
+        ASSERT_TRUE(lu.has_value());
+        EXPECT_TRUE(lu->parametres.getChildWithName("PARAM").isValid()) << "les paramètres restent lisibles";
+        c.verifier(lu->appris);
+    }
+}
+
+} // namespace
+} // namespace talve::etat
