@@ -130,8 +130,8 @@ void Analyseur::analyserTrame()
     // |X_k|² + |X_(N−k)|² vaut deux fois la somme des spectres gauche et droit : le quart en est la moyenne.
     double total = 0.0;
     for (int k = 1; k < n / 2; ++k) {
-        const double p = 0.25 * (carre(bufferFft[static_cast<size_t>(k)]) + carre(bufferFft[static_cast<size_t>(n - k)]))
-                         * normeFenetre;
+        const double somme = carre(bufferFft[static_cast<size_t>(k)]) + carre(bufferFft[static_cast<size_t>(n - k)]);
+        const double p = 0.25 * somme * normeFenetre;
         puissances[static_cast<size_t>(k)] = p;
         total += p;
     }

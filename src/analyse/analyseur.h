@@ -32,7 +32,7 @@ public:
     EnergiesStereo energiesStereo(double seuil) const { return classes.energiesStereo(seuil); }
     const HistogrammeBlocs& histogramme() const { return blocs.histogramme(); }
     double nombreAttaques() const { return blocs.nombreAttaques(); }
-    double frequence() const { return frequenceAnalyse; }
+    double frequence() const { return frequenceAnalyse; } // 0 avant la première préparation
 
 private:
     void remettreAZero();

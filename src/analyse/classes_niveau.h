@@ -19,7 +19,7 @@ struct ClasseNiveau {
     double cotes = 0;
 };
 
-// Une trame analysée : son niveau, sa puissance totale, ses bandes, l'énergie milieu et côtés accumulée depuis la précédente.
+// Une trame analysée, avec l'énergie milieu et côtés accumulée depuis la précédente.
 struct TrameAnalysee {
     double niveau;
     double puissance;
@@ -31,7 +31,7 @@ struct TrameAnalysee {
 struct Mesure {
     double seuil;    // dB ; 1000 tant qu'aucun son n'est entendu
     double secondes; // de son, au-dessus du seuil
-    double ecoule;   // depuis la première trame audible
+    double ecoule;   // secondes depuis la première trame au-dessus de −70 dB
 };
 
 struct BruitDeFond {

@@ -5,20 +5,17 @@
 
 namespace talve {
 
-namespace {
-// Produit sans le traitement des infinis de std::complex, qui appelle une fonction lente par produit.
-inline std::complex<double> mulComplexe(std::complex<double> a, std::complex<double> b)
-{
-    return {a.real() * b.real() - a.imag() * b.imag(), a.real() * b.imag() + a.imag() * b.real()};
-}
-} // namespace
-
 void Fft::preparer(int n)
 {
+    // Les rotations de chaque étage sont rangées à la suite (étage de demi-longueur m à l'indice m − 1),
+    // pour que la boucle intérieure les lise dans l'ordre plutôt qu'avec un grand pas.
     const double deuxPi = 2.0 * std::acos(-1.0);
-    rotations.resize(static_cast<size_t>(n / 2));
-    for (int k = 0; k < n / 2; ++k)
-        rotations[static_cast<size_t>(k)] = {std::cos(deuxPi * k / n), -std::sin(deuxPi * k / n)};
+    rotations.resize(static_cast<size_t>(n > 1 ? n - 1 : 0));
+    for (int moitie = 1; moitie < n; moitie *= 2)
+        for (int k = 0; k < moitie; ++k) {
+            const double angle = deuxPi * k / (2.0 * moitie);
+            rotations[static_cast<size_t>(moitie - 1 + k)] = {std::cos(angle), -std::sin(angle)};
+        }
 
     int nbBits = 0;
     while ((1 << nbBits) < n)
@@ -40,17 +37,19 @@ void Fft::transformer(std::complex<double>* donnees) const
         if (i < j)
             std::swap(donnees[i], donnees[j]);
     }
-    // Chaque étage combine des demi-blocs de longueur moitie ; la rotation avance de n / longueur.
-    for (int longueur = 2; longueur <= n; longueur *= 2) {
-        const int moitie = longueur / 2;
-        const int saut = n / longueur;
-        for (int debut = 0; debut < n; debut += longueur) {
+    // Papillons écrits en parties réelles et imaginaires : le produit de std::complex traite les infinis
+    // par un appel de fonction à chaque fois.
+    for (int moitie = 1; moitie < n; moitie *= 2) {
+        const std::complex<double>* w = rotations.data() + (moitie - 1);
+        for (int debut = 0; debut < n; debut += 2 * moitie) {
+            std::complex<double>* a = donnees + debut;
+            std::complex<double>* b = a + moitie;
             for (int k = 0; k < moitie; ++k) {
-                const std::complex<double> w = rotations[static_cast<size_t>(k * saut)];
-                const std::complex<double> a = donnees[debut + k];
-                const std::complex<double> b = mulComplexe(donnees[debut + k + moitie], w);
-                donnees[debut + k] = a + b;
-                donnees[debut + k + moitie] = a - b;
+                const double br = b[k].real() * w[k].real() - b[k].imag() * w[k].imag();
+                const double bi = b[k].real() * w[k].imag() + b[k].imag() * w[k].real();
+                const double ar = a[k].real(), ai = a[k].imag();
+                a[k] = {ar + br, ai + bi};
+                b[k] = {ar - br, ai - bi};
             }
         }
     }

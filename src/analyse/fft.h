@@ -16,7 +16,7 @@ public:
     void transformer(std::complex<double>* donnees) const;
 
 private:
-    std::vector<std::complex<double>> rotations; // e^(−2πik/N), k < N/2
+    std::vector<std::complex<double>> rotations; // e^(−iπk/m) pour chaque demi-longueur d'étage m, k < m
     std::vector<int> inversionBits;
 };
 

@@ -15,7 +15,7 @@ inline double niveauDb(double puissance)
     return puissance > puissanceNegligeable ? 10.0 * std::log10(puissance) : niveauAbsent;
 }
 
-// Indice d'une grille de cases d'un pas donné, bornée aux deux bouts.
+// Case d'une grille de pas 1 : la partie entière, ramenée dans 0 .. nbCases − 1.
 inline int caseBornee(double valeur, int nbCases)
 {
     const double c = std::floor(valeur);

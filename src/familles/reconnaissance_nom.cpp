@@ -19,7 +19,7 @@ constexpr unsigned char ecartMinuscules = 0x20;
 // Lettre de base d'un caractère 0xC3 suivi de « suite », une espace s'il n'en a pas.
 char lettreLatin1(unsigned char suite)
 {
-    const unsigned char majuscule = suite >= debutMinusculesLatin1 ? suite - ecartMinuscules : suite;
+    const auto majuscule = static_cast<unsigned char>(suite >= debutMinusculesLatin1 ? suite - ecartMinuscules : suite);
     struct Plage {
         unsigned char premier, dernier;
         char lettre;
@@ -46,7 +46,7 @@ char caractereAscii(unsigned char c)
 bool contient(const std::string& texte, const char* mot) { return texte.find(mot) != std::string::npos; }
 
 // Au-delà de ces bornes, le son contredit le nom ; les autres familles ne sont jamais contredites.
-constexpr double graveMinimumGraves = 0.12; // un kick ou une basse sans graves
+constexpr double graveMinimumKickBasse = 0.12; // un kick ou une basse sans graves
 constexpr double graveMaximumCharley = 0.5; // des cymbales surtout graves
 constexpr double graveMaximumVoix = 0.7;    // une voix surtout grave
 
@@ -55,7 +55,7 @@ bool contreditParLeSon(Famille famille, double grave)
     switch (famille) {
     case kick:
     case basse:
-        return grave < graveMinimumGraves;
+        return grave < graveMinimumKickBasse;
     case charley:
         return grave > graveMaximumCharley;
     case voix:

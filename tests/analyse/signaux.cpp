@@ -10,7 +10,10 @@
 namespace talve::essai {
 
 namespace {
-std::size_t longueur(double secondes, double frequence) { return static_cast<std::size_t>(std::lround(secondes * frequence)); }
+std::size_t longueur(double secondes, double frequence)
+{
+    return static_cast<std::size_t>(std::lround(secondes * frequence));
+}
 
 // Uniforme dans [−1, 1[ à partir des sorties brutes de mt19937, identiques sur toutes les plateformes
 // (les distributions de la bibliothèque standard ne le sont pas).

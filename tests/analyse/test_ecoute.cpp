@@ -195,6 +195,7 @@ TEST(Ecoute, UnChangementDeFrequenceRepartDeZero)
     constexpr double pasNouveau = 8192.0 / nouvelle;
     e.analyseur.preparerAnalyse(nouvelle);
     e.analyseur.effacerEcoute(e.anneau);
+    EXPECT_EQ(e.analyseur.frequence(), nouvelle);
     const std::uint64_t debut = e.anneau.debutNonLu();
     e.tics.clear();
     e.ecouter(auNiveau(bruitRose(3.0, nouvelle, 17), -20.0));

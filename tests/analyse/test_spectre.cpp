@@ -19,6 +19,8 @@ struct CasFrequence {
     int bandesRemplies;
 };
 
+void PrintTo(const CasFrequence& c, std::ostream* os) { *os << c.frequence << " Hz"; }
+
 std::string libelle(const ::testing::TestParamInfo<CasFrequence>& info)
 {
     return std::to_string(static_cast<int>(info.param.frequence)) + "Hz";
@@ -88,6 +90,8 @@ struct CasSinus {
     double frequence;
     double hz;
 };
+
+void PrintTo(const CasSinus& c, std::ostream* os) { *os << c.hz << " Hz à " << c.frequence << " Hz"; }
 
 class SinusPleinPot : public ::testing::TestWithParam<CasSinus> {};
 
