@@ -173,8 +173,13 @@ std::unique_ptr<juce::XmlElement> lireEnveloppe(const void* donnees, int taille)
     const auto longueur = static_cast<int>(juce::ByteOrder::littleEndianInt(juce::addBytesToPointer(donnees, 4)));
     if (longueur <= 0)
         return nullptr;
-    return juce::parseXML(juce::String::fromUTF8(static_cast<const char*>(donnees) + tailleEntete,
-                                                 juce::jmin(taille - tailleEntete, longueur)));
+    const auto* texte = static_cast<const char*>(donnees) + tailleEntete;
+    const int octets = juce::jmin(taille - tailleEntete, longueur);
+    // L'analyseur XML de JUCE lit au-delà de la fin d'un UTF-8 tronqué ou invalide : un projet
+    // abîmé ferait planter l'hôte. Un texte qui n'est pas de l'UTF-8 valide n'est pas un état.
+    if (!juce::CharPointer_UTF8::isValidString(texte, octets))
+        return nullptr;
+    return juce::parseXML(juce::String::fromUTF8(texte, octets));
 }
 
 juce::MemoryBlock ecrireEtat(const juce::ValueTree& parametres, const Appris& appris)
