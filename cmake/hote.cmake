@@ -29,9 +29,10 @@ set_target_properties(talve_juce_hote PROPERTIES
 
 file(GLOB sources_hote CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tools/hote/*.cpp")
 list(FILTER sources_hote EXCLUDE REGEX "main\\.cpp$")
-add_library(talve_hote STATIC ${sources_hote})
-target_include_directories(talve_hote PUBLIC "${CMAKE_SOURCE_DIR}/tools")
-target_link_libraries(talve_hote PUBLIC talve_juce_hote)
+# L'état du plug-in se relit avec le même code que le plug-in : les outils voient ce qu'il a appris.
+add_library(talve_hote STATIC ${sources_hote} "${CMAKE_SOURCE_DIR}/src/processeur/etat.cpp")
+target_include_directories(talve_hote PUBLIC "${CMAKE_SOURCE_DIR}/tools" "${CMAKE_SOURCE_DIR}/src")
+target_link_libraries(talve_hote PUBLIC talve_juce_hote talve_coeur)
 # Le chemin du paquet construit, pour que les outils le trouvent sans argument.
 target_compile_definitions(talve_hote PUBLIC
     TALVE_PAQUET_VST3="${CMAKE_BINARY_DIR}/Talve_artefacts/$<CONFIG>/VST3/Talve.vst3")

@@ -24,6 +24,12 @@ Moteur::~Moteur()
         travailleur.join();
 }
 
+void Moteur::brancherParametres(const std::atomic<float>* famille, const std::atomic<float>* cible,
+                                const std::atomic<float>* pente)
+{
+    travail.brancherParametres(famille, cible, pente);
+}
+
 void Moteur::preparer(double frequenceEchantillonnage)
 {
     frequencePubliee.exchange(egaliseur.preparer(frequenceEchantillonnage));
@@ -43,14 +49,7 @@ void Moteur::traiter(float* const* canaux, int nbCanaux, int nbEchantillons, dou
 
 void Moteur::definirNomPiste(const std::string& nom)
 {
-    std::lock_guard<std::mutex> garde(verrou);
-    nomPiste = nom;
-}
-
-std::string Moteur::nomPisteActuel() const
-{
-    std::lock_guard<std::mutex> garde(verrou);
-    return nomPiste;
+    travail.definirNomPiste(nom);
 }
 
 void Moteur::boucleTravailleur()
@@ -64,7 +63,7 @@ void Moteur::boucleTravailleur()
 
 bool Moteur::tic()
 {
-    return false;
+    return travail.tic();
 }
 
 } // namespace talve

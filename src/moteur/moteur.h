@@ -3,10 +3,10 @@
 // du fil audio. Les deux ne se rencontrent que par l'anneau, la case de publication et des
 // atomiques ; le verrou ne garde que ce que le travailleur partage avec le fil des messages.
 #include <atomic>
-#include <mutex>
 #include <string>
 #include <thread>
 
+#include "analyse/travailleur.h"
 #include "moteur/anneau_capture.h"
 #include "moteur/courbe_publiee.h"
 #include "moteur/egaliseur.h"
@@ -22,6 +22,11 @@ public:
     Moteur(const Moteur&) = delete;
     Moteur& operator=(const Moteur&) = delete;
 
+    // Processeur, à sa construction : les valeurs brutes de « famille », « cible » et « pente »,
+    // que le travailleur lira.
+    void brancherParametres(const std::atomic<float>* famille, const std::atomic<float>* cible,
+                            const std::atomic<float>* pente);
+
     // Fil hôte, jamais pendant traiter.
     void preparer(double frequenceEchantillonnage);
     void reinitialiser() { egaliseur.reinitialiser(); }
@@ -31,7 +36,11 @@ public:
 
     // Fil des messages.
     void definirNomPiste(const std::string& nom);
-    std::string nomPisteActuel() const;
+    // Fil des messages : l'instantané du travailleur, la réécoute, l'appris à enregistrer ou restauré.
+    Releve lireReleve() const { return travail.lireReleve(); }
+    void demanderReecoute() { travail.demanderReecoute(); }
+    void restaurerAppris(const Appris& appris) { travail.restaurerAppris(appris); }
+    Appris apprisAEnregistrer() const { return travail.apprisAEnregistrer(); }
 
     // Éditeur, sans verrou.
     float affichageFondu() const { return egaliseur.affichageFondu.load(std::memory_order_relaxed); }
@@ -55,12 +64,13 @@ private:
     // Un passage du travailleur ; rend vrai s'il a travaillé.
     bool tic();
 
+
     AnneauCapture anneauCapture;
     CourbePubliee courbePubliee;
     Egaliseur egaliseur;
 
-    mutable std::mutex verrou;
-    std::string nomPiste;
+    // Construit après les coutures qu'il partage avec le fil audio.
+    Travailleur travail{anneauCapture, courbePubliee, ecoute, frequencePubliee};
 
     std::atomic<bool> arret{false};
     std::thread travailleur;

@@ -1,6 +1,7 @@
 #include "processeur/match_processor.h"
 
 #include "editeur/match_editor.h"
+#include "processeur/etat.h"
 #include "processeur/parametres.h"
 
 namespace talve {
@@ -80,16 +81,18 @@ void MatchProcessor::changeProgramName(int, const juce::String&) {}
 
 void MatchProcessor::getStateInformation(juce::MemoryBlock& destination)
 {
+    // Le verrou des paramètres (dans copyState) puis celui du moteur, l'un après l'autre.
     const auto arbre = parametres.copyState();
-    if (const auto xml = arbre.createXml())
-        copyXmlToBinary(*xml, destination);
+    destination = etat::ecrireEtat(arbre, moteur.apprisAEnregistrer());
 }
 
 void MatchProcessor::setStateInformation(const void* data, int sizeInBytes)
 {
-    const auto xml = getXmlFromBinary(data, sizeInBytes);
-    if (xml != nullptr && xml->hasTagName(parametres.state.getType()))
-        parametres.replaceState(juce::ValueTree::fromXml(*xml));
+    auto lu = etat::lireEtat(data, sizeInBytes, parametres.state.getType());
+    if (!lu)
+        return;
+    parametres.replaceState(lu->parametres);
+    moteur.restaurerAppris(lu->appris);
 }
 
 void MatchProcessor::updateTrackProperties(const TrackProperties& properties)

@@ -2,7 +2,7 @@
 // Le processeur que l'hôte instancie : une coquille mince autour du moteur.
 #include <juce_audio_processors/juce_audio_processors.h>
 
-#include "processeur/moteur_provisoire.h"
+#include "moteur/moteur.h"
 
 namespace talve {
 

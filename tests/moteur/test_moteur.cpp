@@ -47,9 +47,9 @@ TEST(Moteur, PreparerPublieLaFrequence)
 TEST(Moteur, NomDePiste)
 {
     Moteur m;
-    EXPECT_EQ(m.nomPisteActuel(), "");
+    EXPECT_EQ(m.lireReleve().nomPiste, "");
     m.definirNomPiste("Lead Vox é");
-    EXPECT_EQ(m.nomPisteActuel(), "Lead Vox é");
+    EXPECT_EQ(m.lireReleve().nomPiste, "Lead Vox é");
 }
 
 // Avant la première courbe : capture seulement, sortie identique à l'entrée bit pour bit.

@@ -1,0 +1,223 @@
+#include "analyse/travailleur.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "analyse/calcul_courbe.h"
+#include "analyse/fin_ecoute.h"
+#include "analyse/lissage.h"
+
+namespace talve {
+
+namespace {
+constexpr int cibleMax = 3;
+constexpr float penteMin = -9.0f, penteMax = 3.0f;
+constexpr double secondesAvantSpectreDirect = 0.25;
+
+// Un choix arrondi et borné ; 0 quand le paramètre n'est pas (encore) branché ou pas fini.
+int lireChoix(const std::atomic<float>* valeur, int maximum)
+{
+    const float v = valeur != nullptr ? valeur->load(std::memory_order_relaxed) : 0.0f;
+    return std::isfinite(v) ? std::clamp(static_cast<int>(std::lround(v)), 0, maximum) : 0;
+}
+}
+
+Travailleur::Travailleur(AnneauCapture& a, CourbePubliee& p, std::atomic<bool>& e, const std::atomic<double>& f)
+    : anneau(a), publication(p), ecoute(e), frequencePubliee(f)
+{
+}
+
+void Travailleur::brancherParametres(const std::atomic<float>* famille, const std::atomic<float>* cible,
+                                     const std::atomic<float>* pente)
+{
+    valeurFamille.store(famille);
+    valeurCible.store(cible);
+    valeurPente.store(pente);
+}
+
+Travailleur::Parametres Travailleur::lireParametres() const
+{
+    const auto* pente = valeurPente.load();
+    const float p = pente != nullptr ? pente->load(std::memory_order_relaxed) : penteParDefaut;
+    return {lireChoix(valeurFamille.load(), nbFamillesParametre - 1), lireChoix(valeurCible.load(), cibleMax),
+            std::isfinite(p) ? std::clamp(p, penteMin, penteMax) : penteParDefaut};
+}
+
+bool Travailleur::tic()
+{
+    const double frequence = frequencePubliee.load();
+    if (frequence <= 0.0)
+        return false; // l'hôte n'a encore rien préparé
+    bool travaille = suivreFrequence(frequence);
+    travaille |= reprendreRestauration();
+    travaille |= reprendreDemandeReecoute();
+    travaille |= ecouter();
+    travaille |= suivreParametres();
+    return travaille;
+}
+
+bool Travailleur::suivreFrequence(double frequence)
+{
+    if (frequence == frequenceAnalyse)
+        return false;
+    frequenceAnalyse = frequence;
+    analyseur.preparerAnalyse(frequence);
+    analyseur.effacerEcoute(anneau);
+    if (apprisCourant.appris && apprisCourant.aCourbe)
+        poserCourbe(fonduRestauration);
+    publier(false);
+    return true;
+}
+
+bool Travailleur::reprendreRestauration()
+{
+    Appris restaure;
+    {
+        const std::lock_guard<std::mutex> garde(verrou);
+        if (!enAttente)
+            return false;
+        restaure = apprisEnAttente;
+        enAttente = false;
+    }
+    apprisCourant = std::move(restaure);
+    analyseur.effacerEcoute(anneau);
+    if (apprisCourant.appris) {
+        ecoute.exchange(false);
+        reecoute = false;
+        poserCourbe(fonduRestauration);
+    } else {
+        ecoute.exchange(true);
+    }
+    publier(false);
+    return true;
+}
+
+bool Travailleur::reprendreDemandeReecoute()
+{
+    if (!demandeReecoute.exchange(false))
+        return false;
+    analyseur.effacerEcoute(anneau);
+    ecoute.exchange(true);
+    // L'ancienne courbe reste côté audio jusqu'à l'arrivée de la nouvelle.
+    reecoute = apprisCourant.appris;
+    publier(true);
+    return true;
+}
+
+bool Travailleur::ecouter()
+{
+    if (!ecoute.load())
+        return false;
+    const auto avant = anneau.debutNonLu();
+    for (;;) {
+        const auto fin = analyseur.consommer(anneau);
+        if (fin == FinConsommation::statut) {
+            publier(true);
+            continue;
+        }
+        if (fin == FinConsommation::budgetAtteint)
+            terminerEcoute();
+        break;
+    }
+    return anneau.debutNonLu() != avant;
+}
+
+bool Travailleur::suivreParametres()
+{
+    if (!apprisCourant.appris)
+        return false;
+    const auto p = lireParametres();
+    const bool penteChangee = p.cible == cibleMax && std::abs(p.pente - apprisCourant.pente) > 0.001f;
+    if (p.famille == apprisCourant.famille && p.cible == apprisCourant.cible && !penteChangee)
+        return false;
+    apprisCourant.famille = p.famille;
+    apprisCourant.cible = p.cible;
+    apprisCourant.pente = p.pente;
+    apprisCourant.aCourbe = false; // la courbe est refaite tout de suite, sans réécouter
+    poserCourbe(fonduApresReglage);
+    publier(ecoute.load());
+    return true;
+}
+
+void Travailleur::terminerEcoute()
+{
+    std::string nom;
+    {
+        const std::lock_guard<std::mutex> garde(verrou);
+        nom = nomPiste;
+    }
+    const auto p = lireParametres();
+    apprisCourant = conclureEcoute(analyseur, nom, p.famille, p.cible, p.pente);
+    ecoute.exchange(false);
+    reecoute = false;
+    poserCourbe(fonduApresEcoute);
+    publier(false);
+}
+
+void Travailleur::poserCourbe(double fondu)
+{
+    auto calculee = calculerCourbe(apprisCourant, frequenceAnalyse);
+    dessin = calculee.dessin;
+    reglage = calculee.reglage;
+    familleUtilisee = calculee.familleUtilisee;
+    confianceUtilisee = calculee.confianceUtilisee;
+    publication.publier(reglage.gains, reglage.compensation, static_cast<float>(fondu), reglage.nbCloches);
+}
+
+void Travailleur::publier(bool enDirect)
+{
+    Releve nouveau;
+    nouveau.reecoute = reecoute;
+    const auto mesure = frequenceAnalyse > 0.0 ? analyseur.mesurer() : Mesure{1000.0, 0.0, 0.0};
+    const bool enEcoute = ecoute.load();
+    nouveau.secondes = enEcoute ? mesure.secondes : apprisCourant.secondes;
+    if (enDirect && mesure.secondes > secondesAvantSpectreDirect) {
+        nouveau.spectreAffiche = lisser3(analyseur.spectreFiltre(mesure.seuil));
+        nouveau.aSpectre = true;
+    } else if (!enDirect && apprisCourant.appris) {
+        nouveau.spectreAffiche = dessin.lisse;
+        nouveau.aSpectre = true;
+    }
+    nouveau.copieAppris = apprisCourant;
+    nouveau.dessin = dessin;
+    nouveau.reglage = reglage;
+    nouveau.familleUtilisee = familleUtilisee;
+    nouveau.confianceUtilisee = confianceUtilisee;
+    const std::lock_guard<std::mutex> garde(verrou);
+    nouveau.nomPiste = nomPiste;
+    releve = std::move(nouveau);
+}
+
+Releve Travailleur::lireReleve() const
+{
+    const std::lock_guard<std::mutex> garde(verrou);
+    return releve;
+}
+
+void Travailleur::demanderReecoute()
+{
+    demandeReecoute.exchange(true);
+}
+
+void Travailleur::restaurerAppris(const Appris& appris)
+{
+    const std::lock_guard<std::mutex> garde(verrou);
+    apprisEnAttente = appris;
+    enAttente = true;
+    releve.copieAppris = appris;
+}
+
+Appris Travailleur::apprisAEnregistrer() const
+{
+    const std::lock_guard<std::mutex> garde(verrou);
+    return enAttente ? apprisEnAttente : releve.copieAppris;
+}
+
+void Travailleur::definirNomPiste(const std::string& nom)
+{
+    const std::lock_guard<std::mutex> garde(verrou);
+    nomPiste = nom;
+    releve.nomPiste = nom;
+}
+
+} // namespace talve

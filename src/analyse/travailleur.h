@@ -1,0 +1,91 @@
+#pragma once
+// Le travailleur : tout ce qui est trop lourd ou trop lent pour le fil audio. Il vide l'anneau
+// de capture dans l'analyseur, termine l'écoute, dessine, ajuste et publie la courbe, et réagit
+// aux projets restaurés, aux demandes de réécoute, aux paramètres et aux changements de fréquence.
+//
+// Fils : tic() tourne sur le fil du travailleur seul ; lireReleve, demanderReecoute,
+// restaurerAppris, apprisAEnregistrer et definirNomPiste sur le fil des messages. Le verrou ne
+// garde que releve, apprisEnAttente, enAttente et nomPiste, et n'est tenu que pour des copies.
+// Le fil audio ne le prend jamais : il ne voit que l'anneau, la case de publication et des atomiques.
+#include <atomic>
+#include <mutex>
+#include <string>
+
+#include "analyse/analyseur.h"
+#include "analyse/appris.h"
+#include "analyse/releve.h"
+#include "moteur/anneau_capture.h"
+#include "moteur/courbe_publiee.h"
+
+namespace talve {
+
+// Durées de fondu enchaîné vers une nouvelle courbe.
+constexpr double fonduApresEcoute = 3.0;
+constexpr double fonduApresReglage = 0.8;
+constexpr double fonduRestauration = 0.12;
+
+class Travailleur {
+public:
+    Travailleur(AnneauCapture& anneau, CourbePubliee& publication, std::atomic<bool>& ecoute,
+                const std::atomic<double>& frequencePubliee);
+
+    // Un passage ; vrai s'il a travaillé.
+    bool tic();
+
+    // Fil des messages.
+    Releve lireReleve() const;
+    void demanderReecoute();
+    void restaurerAppris(const Appris& appris);
+    Appris apprisAEnregistrer() const;
+    void definirNomPiste(const std::string& nom);
+    // Valeurs brutes de « famille », « cible » et « pente », lues par le travailleur.
+    void brancherParametres(const std::atomic<float>* famille, const std::atomic<float>* cible,
+                            const std::atomic<float>* pente);
+
+private:
+    struct Parametres {
+        int famille;
+        int cible;
+        float pente;
+    };
+    Parametres lireParametres() const;
+
+    bool suivreFrequence(double frequence);
+    bool reprendreRestauration();
+    bool reprendreDemandeReecoute();
+    bool ecouter();
+    bool suivreParametres();
+    void commencerEcoute();
+    void terminerEcoute();
+    void poserCourbe(double fondu);
+    void publier(bool enDirect);
+
+    AnneauCapture& anneau;
+    CourbePubliee& publication;
+    std::atomic<bool>& ecoute;
+    const std::atomic<double>& frequencePubliee;
+
+    std::atomic<bool> demandeReecoute{false};
+    std::atomic<const std::atomic<float>*> valeurFamille{nullptr};
+    std::atomic<const std::atomic<float>*> valeurCible{nullptr};
+    std::atomic<const std::atomic<float>*> valeurPente{nullptr};
+
+    // Au travailleur seul.
+    double frequenceAnalyse = 0;
+    Analyseur analyseur;
+    bool reecoute = false;
+    Appris apprisCourant;
+    Dessin dessin;
+    Reglage reglage;
+    int familleUtilisee = familleIncertaine;
+    double confianceUtilisee = 0;
+
+    // Partagé avec le fil des messages, sous verrou.
+    mutable std::mutex verrou;
+    Releve releve;
+    Appris apprisEnAttente;
+    bool enAttente = false;
+    std::string nomPiste;
+};
+
+} // namespace talve

@@ -1,0 +1,232 @@
+// Le moteur avec son travailleur : apprendre, poser la courbe, la refaire, réécouter, restaurer.
+// Les attentes portent sur une condition avec une échéance large, jamais sur un temps fixe.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "moteur/moteur.h"
+#include "signaux.h"
+
+namespace talve {
+namespace {
+
+using namespace std::chrono_literals;
+
+bool attendre(const std::function<bool()>& condition, std::chrono::seconds echeance = 20s)
+{
+    const auto fin = std::chrono::steady_clock::now() + echeance;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > fin)
+            return false;
+        std::this_thread::sleep_for(1ms);
+    }
+    return true;
+}
+
+class MoteurAvecTravailleur : public testing::Test {
+protected:
+    static constexpr double frequence = 48000.0;
+    static constexpr int bloc = 512;
+    // Le moteur est nourri plus vite que le temps réel, mais jamais plus d'un quart d'anneau d'avance
+    // sur le travailleur : rien n'est perdu et l'écoute entend tout.
+    static constexpr std::uint64_t avanceMax = AnneauCapture::taille / 4;
+
+    void SetUp() override
+    {
+        moteur.brancherParametres(&famille, &cible, &pente);
+        moteur.definirNomPiste("Lead Vox");
+        moteur.preparer(frequence);
+    }
+
+    // Fait passer le signal ; rend la sortie. Le relevé est noté à chaque bloc si demandé.
+    essai::Signal jouer(const essai::Signal& entree, std::vector<double>* secondesVues = nullptr)
+    {
+        essai::Signal gauche = entree, droite = entree;
+        for (size_t debut = 0; debut < entree.size(); debut += bloc) {
+            const int n = static_cast<int>(std::min<size_t>(bloc, entree.size() - debut));
+            float* canaux[] = {gauche.data() + debut, droite.data() + debut};
+            moteur.traiter(canaux, 2, n, quantite, false);
+            auto& anneau = moteur.anneau();
+            EXPECT_TRUE(attendre([&] { return !moteur.ecoute.load() || anneau.finDisponible() - anneau.debutNonLu() < avanceMax; }));
+            if (secondesVues != nullptr)
+                secondesVues->push_back(moteur.lireReleve().secondes);
+        }
+        return gauche;
+    }
+
+    void apprendre()
+    {
+        jouer(essai::bruitBlanc(25.0, frequence, 7));
+        ASSERT_TRUE(attendre([&] { return moteur.lireReleve().copieAppris.appris; }));
+    }
+
+    std::uint32_t sequence() { return moteur.publication().sequenceActuelle(); }
+
+    Publication derniere()
+    {
+        Publication p;
+        std::uint32_t lue = 0;
+        EXPECT_TRUE(attendre([&] { return moteur.publication().lire(lue, p); }));
+        return p;
+    }
+
+    std::atomic<float> famille{0.0f}, cible{0.0f}, pente{-3.0f};
+    double quantite = 1.0;
+    Moteur moteur;
+};
+
+TEST_F(MoteurAvecTravailleur, EcouteReconnaitParLeNomEtPoseLaCourbe)
+{
+    std::vector<double> secondesVues;
+    jouer(essai::bruitBlanc(25.0, frequence, 3), &secondesVues);
+    ASSERT_TRUE(attendre([&] { return moteur.lireReleve().copieAppris.appris; }));
+    EXPECT_FALSE(moteur.ecoute.load());
+    EXPECT_GT(*std::max_element(secondesVues.begin(), secondesVues.end()), 10.0) << "le compte grandit en direct";
+    EXPECT_TRUE(std::is_sorted(secondesVues.begin(), secondesVues.begin() + 100)) << "un son stable ne perd pas de secondes";
+
+    const auto r = moteur.lireReleve();
+    EXPECT_GE(r.copieAppris.secondes, 20.0);
+    EXPECT_LT(r.copieAppris.secondes, 20.5);
+    EXPECT_EQ(r.copieAppris.reconnue, voix);
+    EXPECT_EQ(r.copieAppris.source, sourceNom);
+    EXPECT_DOUBLE_EQ(r.copieAppris.confiance, 0.9);
+    EXPECT_EQ(r.copieAppris.nom, "Lead Vox");
+    EXPECT_TRUE(r.copieAppris.aCourbe);
+    EXPECT_EQ(r.familleUtilisee, voix);
+    EXPECT_TRUE(r.aSpectre);
+    EXPECT_EQ(r.reglage.nbCloches, nbCloches);
+    EXPECT_TRUE(r.dessin.valide);
+    // Le bruit blanc monte de 3 dB par octave sur l'analyseur : la courbe doit baisser les aigus.
+    EXPECT_LT(r.reglage.gains[24], r.reglage.gains[12]);
+    EXPECT_FLOAT_EQ(derniere().fondu, 3.0f);
+
+    const auto entree = essai::bruitBlanc(4.0, frequence, 11);
+    const auto sortie = jouer(entree);
+    double ecart = 0;
+    for (size_t i = entree.size() / 2; i < entree.size(); ++i)
+        ecart = std::max(ecart, static_cast<double>(std::abs(sortie[i] - entree[i])));
+    EXPECT_GT(ecart, 0.01) << "la courbe est entendue après le fondu";
+}
+
+TEST_F(MoteurAvecTravailleur, ChangerDeReglageRefaitLaCourbeSansReecouter)
+{
+    apprendre();
+    const auto avant = moteur.lireReleve();
+
+    const auto s0 = sequence();
+    pente = 1.0f; // sans « Pente libre », la pente ne compte pas
+    std::this_thread::sleep_for(200ms);
+    EXPECT_EQ(sequence(), s0);
+
+    famille = static_cast<float>(cordes);
+    ASSERT_TRUE(attendre([&] { return moteur.lireReleve().familleUtilisee == cordes; }));
+    const auto apres = moteur.lireReleve();
+    EXPECT_FALSE(moteur.ecoute.load());
+    EXPECT_DOUBLE_EQ(apres.confianceUtilisee, 1.0);
+    EXPECT_EQ(apres.copieAppris.famille, cordes);
+    EXPECT_EQ(apres.copieAppris.secondes, avant.copieAppris.secondes) << "même analyse";
+    EXPECT_EQ(apres.copieAppris.spectre, avant.copieAppris.spectre);
+    EXPECT_FLOAT_EQ(derniere().fondu, 0.8f);
+
+    pente = -3.0005f;
+    cible = 3.0f;
+    ASSERT_TRUE(attendre([&] {
+        const auto a = moteur.lireReleve().copieAppris;
+        return a.cible == 3 && a.pente == -3.0005f;
+    }));
+    const auto s1 = sequence();
+    pente = -3.0005f + 0.0009f; // moins d'un millième de dB/oct : rien
+    std::this_thread::sleep_for(200ms);
+    EXPECT_EQ(sequence(), s1);
+    pente = -6.0f;
+    ASSERT_TRUE(attendre([&] { return moteur.lireReleve().copieAppris.pente == -6.0f; }));
+    EXPECT_NE(sequence(), s1);
+}
+
+TEST_F(MoteurAvecTravailleur, ReecouterGardeLAncienneCourbe)
+{
+    apprendre();
+    const auto s0 = sequence();
+    moteur.demanderReecoute();
+    ASSERT_TRUE(attendre([&] { return moteur.lireReleve().reecoute; }));
+    EXPECT_TRUE(moteur.ecoute.load());
+    jouer(essai::bruitBlanc(5.0, frequence, 5));
+    EXPECT_EQ(sequence(), s0) << "l'ancienne courbe reste en place pendant la réécoute";
+    EXPECT_TRUE(moteur.coteAudio().courbeRecue());
+
+    jouer(essai::bruitBlanc(20.0, frequence, 6));
+    ASSERT_TRUE(attendre([&] { return !moteur.lireReleve().reecoute && !moteur.ecoute.load(); }));
+    EXPECT_NE(sequence(), s0);
+}
+
+TEST_F(MoteurAvecTravailleur, UnChangementDeFrequenceRecommenceLEcoute)
+{
+    jouer(essai::bruitBlanc(6.0, frequence, 8));
+    ASSERT_TRUE(attendre([&] { return moteur.lireReleve().secondes > 4.0; }));
+    moteur.preparer(44100.0);
+    ASSERT_TRUE(attendre([&] { return moteur.lireReleve().secondes < 1.0; }));
+    EXPECT_TRUE(moteur.ecoute.load());
+}
+
+TEST_F(MoteurAvecTravailleur, UnChangementDeFrequenceRefaitLaCourbeFigee)
+{
+    apprendre();
+    const auto correction = moteur.lireReleve().copieAppris.correction;
+    const auto s0 = sequence();
+    moteur.preparer(22050.0);
+    ASSERT_TRUE(attendre([&] { return sequence() != s0 && moteur.lireReleve().reglage.frequence == 22050.0; }));
+    const auto r = moteur.lireReleve();
+    EXPECT_FALSE(moteur.ecoute.load());
+    EXPECT_EQ(r.copieAppris.correction, correction) << "la correction figée est reprise telle quelle";
+    EXPECT_EQ(r.reglage.nbCloches, 26);
+    const auto p = derniere();
+    EXPECT_FLOAT_EQ(p.fondu, 0.12f);
+    for (int k = 26; k < nbCloches; ++k)
+        EXPECT_EQ(p.gains[static_cast<size_t>(k)], 0.0f);
+}
+
+TEST(Restauration, AttendLaPremiereFrequencePuisPoseLaCourbeFigee)
+{
+    Appris appris;
+    appris.appris = true;
+    appris.spectre = bandesUniformes(-30.0f);
+    appris.bruit = bandesUniformes(niveauAbsent);
+    appris.secondes = 20.0;
+    appris.reconnue = voix;
+    appris.confiance = 0.9;
+    appris.source = sourceNom;
+    appris.aCourbe = true;
+    for (int j = 20; j < 40; ++j)
+        appris.correction[static_cast<size_t>(j)] = (j % 2 == 0) ? 2.0f : -3.0f;
+
+    Moteur moteur;
+    moteur.restaurerAppris(appris);
+    EXPECT_TRUE(moteur.apprisAEnregistrer().appris) << "enregistrer juste après une restauration garde l'appris";
+    std::this_thread::sleep_for(150ms);
+    EXPECT_EQ(moteur.publication().sequenceActuelle(), 0u) << "rien avant que l'hôte ne prépare";
+
+    moteur.preparer(48000.0);
+    ASSERT_TRUE(attendre([&] { return moteur.publication().sequenceActuelle() != 0u; }));
+    const auto r = moteur.lireReleve();
+    EXPECT_FALSE(moteur.ecoute.load());
+    EXPECT_EQ(r.copieAppris.correction, appris.correction);
+    EXPECT_EQ(r.copieAppris.secondes, 20.0);
+    Publication p;
+    std::uint32_t lue = 0;
+    ASSERT_TRUE(moteur.publication().lire(lue, p));
+    EXPECT_FLOAT_EQ(p.fondu, 0.12f);
+}
+
+TEST(Restauration, UnEnregistrementVideFaitEcouter)
+{
+    Moteur moteur;
+    moteur.preparer(48000.0);
+    moteur.restaurerAppris(Appris{});
+    ASSERT_TRUE(attendre([&] { return !moteur.apprisAEnregistrer().appris && moteur.ecoute.load(); }));
+    EXPECT_FALSE(moteur.lireReleve().copieAppris.appris);
+}
+
+} // namespace
+} // namespace talve

@@ -1,0 +1,207 @@
+// Apprendre, enregistrer, rouvrir : le vrai paquet dans l'hôte sans tête, comme un projet qu'on referme.
+#include "fixture_hote.h"
+#include "piste.h"
+
+#include <chrono>
+#include <thread>
+
+#include "processeur/etat.h"
+
+namespace talve::hote {
+namespace {
+
+constexpr double frequence = 48000.0;
+constexpr int bloc = 512;
+const juce::Identifier typeTalve("TALVE");
+
+// L'hôte va plus vite que le temps réel, mais à un rythme que le travailleur suit : dix fois le
+// temps réel remplit l'anneau de capture (2,7 s de son) en plus de 250 ms, quand le travailleur le
+// vide au moins toutes les 15 ms pendant l'écoute.
+constexpr double foisTempsReel = 10.0;
+
+class Apprentissage : public FixtureHote {
+protected:
+    void SetUp() override
+    {
+        FixtureHote::SetUp();
+        hote->nommerPiste("Lead Vox");
+    }
+
+    // Joue des blocs de la piste à l'allure de l'hôte ; rend la sortie mise bout à bout (canal 0).
+    std::vector<float> jouer(HoteSansTete& h, PisteInegale& piste, double secondes, std::vector<float>* entree = nullptr)
+    {
+        std::vector<float> sortie;
+        juce::AudioBuffer<float> tampon(2, bloc);
+        const auto debut = std::chrono::steady_clock::now();
+        const int blocs = static_cast<int>(secondes * frequence / bloc);
+        for (int b = 0; b < blocs; ++b) {
+            piste.remplir(tampon);
+            if (entree != nullptr)
+                entree->insert(entree->end(), tampon.getReadPointer(0), tampon.getReadPointer(0) + bloc);
+            h.traiter(tampon);
+            sortie.insert(sortie.end(), tampon.getReadPointer(0), tampon.getReadPointer(0) + bloc);
+            const auto echeance = debut + std::chrono::duration<double>((b + 1) * bloc / frequence / foisTempsReel);
+            std::this_thread::sleep_until(echeance);
+        }
+        return sortie;
+    }
+
+    Appris appris(HoteSansTete& h)
+    {
+        const auto bloc = h.etat();
+        const auto lu = etat::lireEtat(bloc.getData(), static_cast<int>(bloc.getSize()), typeTalve);
+        EXPECT_TRUE(lu.has_value());
+        return lu ? lu->appris : Appris{};
+    }
+
+    // Joue par tranches d'une demi-seconde jusqu'à la fin de l'écoute ; rend les secondes jouées.
+    double jouerJusquAApprendre(HoteSansTete& h, PisteInegale& piste)
+    {
+        double jouees = 0;
+        while (!appris(h).appris && jouees < 60.0) {
+            jouer(h, piste, 0.5);
+            jouees += 0.5;
+        }
+        return jouees;
+    }
+
+    PisteInegale piste{frequence, 42};
+};
+
+double ecartRms(const std::vector<float>& a, const std::vector<float>& b, size_t debut, size_t fin)
+{
+    double somme = 0;
+    for (size_t i = debut; i < fin; ++i)
+        somme += (a[i] - b[i]) * (a[i] - b[i]);
+    return std::sqrt(somme / static_cast<double>(fin - debut));
+}
+
+TEST_F(Apprentissage, ApprendRecoitLaCourbeEtSeRouvreALIdentique)
+{
+    // Avant toute écoute, l'état ne porte que la version et le drapeau.
+    {
+        const auto bloc = hote->etat();
+        const auto xml = etat::lireEnveloppe(bloc.getData(), static_cast<int>(bloc.getSize()));
+        ASSERT_NE(xml, nullptr);
+        const auto* element = xml->getChildByName("APPRIS");
+        ASSERT_NE(element, nullptr);
+        EXPECT_EQ(element->getNumAttributes(), 2);
+        EXPECT_EQ(element->getIntAttribute("v"), 1);
+        EXPECT_EQ(element->getIntAttribute("appris", -1), 0);
+    }
+
+    const double jouees = jouerJusquAApprendre(*hote, piste);
+    EXPECT_GE(jouees, 20.0);
+    const auto a = appris(*hote);
+    ASSERT_TRUE(a.appris) << "l'écoute ne s'est pas terminée en " << jouees << " s";
+    EXPECT_GE(a.secondes, 20.0);
+    EXPECT_LT(a.secondes, 20.5);
+    EXPECT_EQ(a.reconnue, voix);
+    EXPECT_EQ(a.source, sourceNom);
+    EXPECT_DOUBLE_EQ(a.confiance, 0.9);
+    EXPECT_EQ(a.nom, "Lead Vox");
+    EXPECT_TRUE(a.aCourbe);
+
+    // Le son passe à la version corrigée en fondu sur 3 s : l'écart grandit puis se stabilise.
+    std::vector<float> entree;
+    const auto sortie = jouer(*hote, piste, 5.0, &entree);
+    const size_t demi = static_cast<size_t>(frequence / 2);
+    std::vector<double> ecarts;
+    for (size_t debut = 0; debut + demi <= sortie.size(); debut += demi)
+        ecarts.push_back(ecartRms(sortie, entree, debut, debut + demi));
+    EXPECT_LT(ecarts.front(), 0.5 * ecarts.back()) << "la courbe arrive en fondu";
+    EXPECT_NEAR(ecarts[7], ecarts[8], 0.1 * ecarts[8]) << "le fondu est fini après 3 s";
+    EXPECT_GT(ecarts.back(), 0.01);
+
+    // Rouvrir : une instance neuve reçoit l'état avant d'être préparée et rend le même son sans réécouter.
+    const auto etatEnregistre = hote->etat();
+    juce::String erreur;
+    auto rouvert = HoteSansTete::charger(cheminPaquetParDefaut(), erreur);
+    ASSERT_NE(rouvert, nullptr) << erreur;
+    rouvert->restaurer(etatEnregistre);
+    EXPECT_EQ(rouvert->etat(), etatEnregistre) << "enregistrer juste après une restauration rend l'appris restauré";
+    ASSERT_TRUE(rouvert->disposer(2, 2));
+    rouvert->preparer(frequence, bloc);
+
+    // Les deux instances reçoivent la même piste ; la courbe restaurée arrive en 0,12 s et les états
+    // des filtres se rejoignent en moins d'une seconde.
+    PisteInegale pisteA(frequence, 7), pisteB(frequence, 7);
+    jouer(*hote, pisteA, 1.5);
+    jouer(*rouvert, pisteB, 1.5);
+    const auto sortieA = jouer(*hote, pisteA, 1.0);
+    const auto sortieB = jouer(*rouvert, pisteB, 1.0);
+    float pire = 0;
+    for (size_t i = 0; i < sortieA.size(); ++i)
+        pire = std::max(pire, std::abs(sortieA[i] - sortieB[i]));
+    EXPECT_LT(pire, 1e-6f) << "même courbe, même compensation, même son";
+
+    const auto b = appris(*rouvert);
+    EXPECT_TRUE(b.appris);
+    EXPECT_EQ(b.secondes, a.secondes) << "pas de nouvelle écoute";
+    EXPECT_EQ(b.correction, a.correction) << "la correction figée est reprise";
+}
+
+TEST_F(Apprentissage, ChangerDInstrumentRefaitLaCourbeSansReecouter)
+{
+    jouerJusquAApprendre(*hote, piste);
+    const auto a = appris(*hote);
+    ASSERT_TRUE(a.appris);
+    hote->definir("famille", static_cast<float>(cordes));
+    Appris b;
+    for (int essai = 0; essai < 200 && b.famille != cordes; ++essai) {
+        jouer(*hote, piste, 0.05);
+        b = appris(*hote);
+    }
+    EXPECT_EQ(b.famille, cordes);
+    EXPECT_EQ(b.secondes, a.secondes);
+    EXPECT_EQ(b.spectre, a.spectre);
+    EXPECT_NE(b.correction, a.correction) << "une autre zone, une autre correction";
+}
+
+TEST_F(Apprentissage, EtatsAbimesNeCassentRienEtNeChangentQueCeQuIlsPeuvent)
+{
+    hote->definir("amount", 75.0f);
+    const auto bon = [&] {
+        juce::ValueTree parametres(typeTalve);
+        juce::ValueTree p("PARAM");
+        p.setProperty("id", "amount", nullptr).setProperty("value", 120.0, nullptr);
+        parametres.appendChild(p, nullptr);
+        Appris abime;
+        abime.appris = true;
+        auto element = etat::elementAppris(abime);
+        element.setProperty("spectre", "12.illisible", nullptr);
+        parametres.appendChild(element, nullptr);
+        juce::MemoryBlock bloc;
+        etat::ecrireEnveloppe(*parametres.createXml(), bloc);
+        return bloc;
+    }();
+    juce::MemoryBlock tronque(bon.getData(), bon.getSize() / 3);
+    juce::MemoryBlock auHasard(4096);
+    juce::Random aleatoire(3);
+    aleatoire.fillBitsRandomly(auHasard.getData(), auHasard.getSize());
+    juce::MemoryBlock bitsInverses = bon;
+    for (size_t i = 9; i < bitsInverses.getSize(); i += 37)
+        static_cast<char*>(bitsInverses.getData())[i] ^= 0x20;
+
+    struct Cas { juce::MemoryBlock bloc; const char* nom; };
+    const Cas cas[] = {{juce::MemoryBlock(), "vide"}, {tronque, "tronqué"}, {auHasard, "octets au hasard"},
+                       {bitsInverses, "bits inversés"}};
+    for (const auto& c : cas) {
+        hote->restaurer(c.bloc);
+        juce::AudioBuffer<float> tampon(2, bloc);
+        piste.remplir(tampon);
+        hote->traiter(tampon);
+        EXPECT_TRUE(tampon.getMagnitude(0, bloc) < 10.0f) << c.nom;
+    }
+    hote->definir("amount", 75.0f);
+    hote->restaurer(tronque);
+    EXPECT_NEAR(hote->valeur("amount"), 75.0f, 0.01f) << "un état illisible ne change rien";
+
+    // Lisible mais sans spectre décodable : les paramètres sont repris, l'appris est vide.
+    hote->restaurer(bon);
+    EXPECT_NEAR(hote->valeur("amount"), 120.0f, 0.01f);
+    EXPECT_FALSE(appris(*hote).appris);
+}
+
+} // namespace
+} // namespace talve::hote
