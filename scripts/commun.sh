@@ -5,7 +5,7 @@ PAQUETS_DEBIAN=(
     build-essential cmake ninja-build ccache pkg-config git
     juce-modules-source libgtest-dev libgmock-dev libbenchmark-dev
     libfreetype-dev libx11-dev libxrandr-dev libxinerama-dev libxcursor-dev libxext-dev
-    xvfb xauth
+    xvfb xauth xsettingsd clang libclang-rt-dev
 )
 
 # Installe ce qui manque, et seulement ce qui manque (apt-get update seulement dans ce cas).

@@ -1,14 +1,25 @@
 #!/usr/bin/env bash
-# Construit tout et fait passer tous les tests : le cœur, le plug-in dans l'hôte sans tête,
-# puis les tests du cœur sous AddressSanitizer et UBSan.
+# Construit tout et fait passer tous les tests : le cœur, le plug-in dans l'hôte sans tête et
+# l'éditeur ; puis le cœur sous AddressSanitizer + UBSan, le moteur et son travailleur sous
+# ThreadSanitizer, et une minute de fuzzing du chargeur d'état.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/commun.sh
 
 installer_paquets
 construire build
-ctest --test-dir build --output-on-failure -j "$(nproc)"
+# L'éditeur et l'hôte ouvrent des fenêtres : un écran X virtuel le temps des tests.
+xvfb-run -a ctest --test-dir build --output-on-failure -j "$(nproc)"
 
 construire build-asan -DTALVE_PLUGIN=OFF -DTALVE_BENCH=OFF -DTALVE_SANITIZE=address
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build-asan --output-on-failure -j "$(nproc)" -L coeur
+
+# Les sanitizers de clang : ThreadSanitizer pour les fils du moteur, libFuzzer pour l'état.
+export CC=clang CXX=clang++
+construire build-tsan -DTALVE_PLUGIN=OFF -DTALVE_BENCH=OFF -DTALVE_SANITIZE=thread
+TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build-tsan --output-on-failure -j "$(nproc)" \
+    -R 'Moteur|Travailleur|Restauration|Concurrence|Publication|TempsReel'
+
+construire build-fuzz -DTALVE_PLUGIN=OFF -DTALVE_TESTS=OFF -DTALVE_BENCH=OFF -DTALVE_FUZZ=ON -DTALVE_SANITIZE=address
+./scripts/fuzz.sh 60

@@ -1,0 +1,13 @@
+#pragma once
+// Textes montrés à l'utilisateur : littéraux UTF-8 et nombres à virgule décimale.
+#include <juce_core/juce_core.h>
+
+namespace talve {
+
+// Les littéraux du code sont en UTF-8, jamais en Latin-1.
+juce::String utf8(const char* texte);
+
+// x avec d décimales en virgule fixe, virgule décimale, jamais de « -0,0 ».
+juce::String texteNombre(double x, int decimales);
+
+} // namespace talve

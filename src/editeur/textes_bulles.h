@@ -1,0 +1,23 @@
+#pragma once
+// Les bulles d'aide des commandes, mot pour mot (UTF-8).
+
+namespace talve::texteBulle {
+
+inline constexpr const char* spectre =
+    "Le spectre moyen de ta piste (les silences ne comptent pas), vu comme un analyseur au 1/3 d'octave : le bruit rose y est une ligne PLATE. Gris = ta piste, pointillé rose = la pente visée, vert = après correction (au même volume). Zone claire = la zone utile de l'instrument : rien ne bouge en dehors.";
+inline constexpr const char* correction =
+    "La correction de l'égaliseur (29 cloches au 1/3 d'octave, phase minimale, aucune latence). En couleur : ce qui est appliqué en ce moment (avec l'Amount) ; pointillé : à 100 %. Plafond : +6 / −9 dB à 100 % (le double à 200 %). Le volume est compensé : même loudness avec ou sans (et en bypass).";
+inline constexpr const char* instrument =
+    "L'instrument. Auto = reconnu tout seul (le nom de la piste d'abord, puis le son). Choisis-le à la main s'il se trompe : la courbe est refaite tout de suite, sans réécouter. Chaque instrument a sa zone utile (jamais de grave monté sur une voix, ni d'aigu sur une basse).";
+inline constexpr const char* cible =
+    "Le bruit visé : rose (−3 dB/oct, comme un mix équilibré), blanc (plus brillant), brun (plus sombre), ou une pente libre.";
+inline constexpr const char* pente =
+    "La pente libre (dB par octave, au sens des analyseurs : rose = −3, blanc = 0, brun = −6).";
+inline constexpr const char* reecouter =
+    "Réécoute la piste (20 s de son) et refait la courbe. Pendant ce temps, l'ancienne courbe reste en place ; la nouvelle arrive en fondu.";
+inline constexpr const char* bypass =
+    "Le son d'origine, au même volume (pour comparer).";
+inline constexpr const char* amount =
+    "La part de la correction appliquée, de 0 à 200 %. 50 % par défaut (prudent) ; 100 % (le repère) = la correction complète ; au-delà, elle est renforcée, jusqu'au double à 200 %. Le volume est compensé à chaque position.";
+
+} // namespace talve::texteBulle

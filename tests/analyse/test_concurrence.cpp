@@ -1,0 +1,65 @@
+// Les trois fils du moteur en même temps : le fil audio traite, le travailleur écoute et pose des
+// courbes, le fil des messages lit le relevé, enregistre, restaure, nomme la piste et réclame des
+// réécoutes. Sous ThreadSanitizer, toute donnée partagée hors des coutures prévues se voit ici.
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "moteur/moteur.h"
+#include "signaux.h"
+
+namespace talve {
+namespace {
+
+TEST(Concurrence, TroisFilsSansCourseNiBlocage)
+{
+    constexpr double frequence = 48000.0;
+    constexpr int bloc = 256;
+    std::atomic<float> famille{0.0f}, cible{0.0f}, pente{-3.0f};
+    Moteur moteur;
+    moteur.brancherParametres(&famille, &cible, &pente);
+    moteur.preparer(frequence);
+
+    std::atomic<bool> fini{false};
+    std::thread audio([&] {
+        const auto signal = essai::bruitBlanc(30.0, frequence, 9);
+        std::vector<float> gauche(bloc), droite(bloc);
+        for (size_t debut = 0; debut + bloc <= signal.size(); debut += bloc) {
+            std::copy_n(signal.begin() + static_cast<std::ptrdiff_t>(debut), bloc, gauche.begin());
+            std::copy_n(signal.begin() + static_cast<std::ptrdiff_t>(debut), bloc, droite.begin());
+            float* canaux[] = {gauche.data(), droite.data()};
+            moteur.traiter(canaux, 2, bloc, (debut / bloc) % 2 == 0 ? 0.5 : 2.0, (debut / bloc) % 97 == 0);
+            if ((debut / bloc) % 64 == 0)
+                std::this_thread::yield();
+        }
+        fini = true;
+    });
+
+    Appris restaure;
+    restaure.appris = true;
+    restaure.spectre = bandesUniformes(-30.0f);
+    restaure.bruit = bandesUniformes(niveauAbsent);
+    int tour = 0;
+    while (!fini) {
+        const auto releve = moteur.lireReleve();
+        EXPECT_LE(releve.copieAppris.reconnue, familleIncertaine);
+        const auto aEnregistrer = moteur.apprisAEnregistrer();
+        if (tour % 5 == 0)
+            moteur.restaurerAppris(tour % 10 == 0 ? restaure : aEnregistrer);
+        moteur.definirNomPiste(tour % 2 == 0 ? "Lead Vox" : "Kick In");
+        if (tour % 7 == 0)
+            moteur.demanderReecoute();
+        famille = static_cast<float>(tour % 14);
+        cible = static_cast<float>(tour % 4);
+        pente = -9.0f + static_cast<float>(tour % 25) * 0.5f;
+        (void)moteur.affichageQuantite();
+        (void)moteur.publication().sequenceActuelle();
+        ++tour;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    audio.join();
+    EXPECT_GT(tour, 10);
+}
+
+} // namespace
+} // namespace talve

@@ -1,0 +1,39 @@
+#pragma once
+// L'éditeur du plug-in ouvert comme un hôte l'ouvre : dans une vraie fenêtre X de premier niveau,
+// redimensionné par l'hôte, photographié tel que l'écran le montre, puis fermé.
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <memory>
+
+#include "hote/hote_sans_tete.h"
+
+namespace talve::hote {
+
+class Fenetre {
+public:
+    // nullptr si le plug-in ne donne pas d'éditeur.
+    static std::unique_ptr<Fenetre> ouvrir(HoteSansTete& hote);
+    // Ferme : l'éditeur du plug-in est détruit avec la fenêtre.
+    ~Fenetre();
+
+    // Demande une taille comme le ferait l'hôte ; la taille que le plug-in a acceptée suit.
+    void redimensionner(int largeur, int hauteur);
+    juce::Rectangle<int> taille() const;
+
+    // Les pixels que le serveur X montre de la fenêtre (la partie hors de l'écran manque).
+    juce::Image capturer() const;
+
+private:
+    class Cadre;
+    Fenetre(std::unique_ptr<Cadre> cadre, std::unique_ptr<juce::AudioProcessorEditor> editeur);
+
+    std::unique_ptr<Cadre> cadre;
+    std::unique_ptr<juce::AudioProcessorEditor> editeur;
+};
+
+// Nombre de fenêtres X sous la racine, à toute profondeur : une fenêtre oubliée s'y voit.
+int nombreFenetresX();
+
+bool enregistrerPng(const juce::Image& image, const juce::File& fichier);
+
+} // namespace talve::hote
