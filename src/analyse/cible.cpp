@@ -5,7 +5,6 @@
 namespace talve {
 
 namespace {
-constexpr double penteRose = -3.0;
 constexpr double penteBlanc = 0.0;
 constexpr double penteBrun = -6.0;
 }
@@ -13,9 +12,9 @@ constexpr double penteBrun = -6.0;
 double penteCible(Cible cible, double pente)
 {
     switch (cible) {
-    case bruitBlanc: return penteBlanc;
-    case bruitBrun: return penteBrun;
-    case penteLibre: return std::clamp(pente, penteLibreMin, penteLibreMax);
+    case cibleBlanc: return penteBlanc;
+    case cibleBrun: return penteBrun;
+    case ciblePenteLibre: return std::clamp(pente, penteLibreMin, penteLibreMax);
     default: return penteRose;
     }
 }

@@ -4,9 +4,10 @@
 namespace talve {
 
 using Cible = int;
-enum : Cible { bruitRose = 0, bruitBlanc = 1, bruitBrun = 2, penteLibre = 3 };
+enum : Cible { cibleRose = 0, cibleBlanc = 1, cibleBrun = 2, ciblePenteLibre = 3 };
 
-constexpr double penteLibreMin = -9.0; // dB/octave
+constexpr double penteRose = -3.0; // dB/octave
+constexpr double penteLibreMin = -9.0;
 constexpr double penteLibreMax = 3.0;
 
 // Pente visée en dB/octave ; une valeur de cible inconnue vise le bruit rose.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analyse/cible.h"
 #include "analyse/decalage.h"
 #include "analyse/lissage.h"
 #include "analyse/protection.h"
@@ -18,8 +19,6 @@ namespace {
 constexpr int ecartZoneMin = 6;
 constexpr int ecartCoeurMin = 4;
 
-// Sur la grille des bandes le bruit rose est plat : la ligne visée monte de (pente + 3) dB/octave.
-constexpr double penteRose = -3.0;
 constexpr double frequenceReference = 1000.0;
 constexpr double sommePoidsMin = 1e-9;
 // Aucune bande n'est ignorée par la tendance, même hors du cœur.
@@ -59,7 +58,6 @@ EtapesDessin dessinerEtapes(const Bandes& spectre, const Bandes& bruit, bool aBr
     d.zoneHaut = zone.zoneHaut;
     d.coeurBas = zone.coeurBas;
     d.coeurHaut = zone.coeurHaut;
-    etapes.poids = enFloat(zone.poids);
     const int bas = zone.zoneBas, haut = zone.zoneHaut;
     if (haut - bas < ecartZoneMin || zone.coeurHaut - zone.coeurBas < ecartCoeurMin) {
         d.coeurBas = bas;
@@ -67,7 +65,8 @@ EtapesDessin dessinerEtapes(const Bandes& spectre, const Bandes& bruit, bool aBr
         return etapes;
     }
 
-    // Ligne visée passant par la moyenne pondérée du spectre, puis écart et tendance.
+    // Ligne visée passant par la moyenne pondérée du spectre, puis écart et tendance. Sur la grille
+    // des bandes le bruit rose est plat : la ligne monte de (pente + 3) dB/octave.
     const ValeursBandes& w = zone.poids;
     const double montee = pente - penteRose;
     ValeursBandes x{}, ecart{}, poidsTendance{};
@@ -95,9 +94,8 @@ EtapesDessin dessinerEtapes(const Bandes& spectre, const Bandes& bruit, bool aBr
     }
     if (ligne.protegeFondamentale)
         protegerFondamentale(c, s, bas, haut);
-    const ValeursBandes accent = poidsAccentuation(s, bruit, aBruit, ligne, bas, haut);
+    const ValeursBandes accent = poidsAccentuation(w, s, bruit, aBruit, ligne, bas, haut);
     limiterAccentuations(c, accent, s, bas, haut);
-    etapes.accentuation = enFloat(accent);
     etapes.brute = enFloat(c);
 
     // Moins fort quand la reconnaissance doute, et amincie aux bords de la zone.

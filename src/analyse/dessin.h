@@ -16,8 +16,6 @@ struct Dessin {
 // Le dessin et ses étapes intermédiaires, pour vérifier chaque règle là où elle agit.
 struct EtapesDessin {
     Dessin dessin;
-    Bandes poids{};        // poids de sonie w
-    Bandes accentuation{}; // poids d'accentuation I
     Bandes brute{};        // correction brute après la protection des accentuations
     Bandes attenuee{};     // après la force et l'amincissement aux bords
     Bandes avantLissage{}; // v(y), avant le lissage final

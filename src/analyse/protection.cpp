@@ -47,14 +47,14 @@ void protegerFondamentale(ValeursBandes& correction, const Bandes& lisse, int zo
     }
 }
 
-ValeursBandes poidsAccentuation(const Bandes& lisse, const Bandes& bruit, bool aBruit, const ZoneFamille& ligne,
-                                int zoneBas, int zoneHaut)
+ValeursBandes poidsAccentuation(const ValeursBandes& poidsSonie, const Bandes& lisse, const Bandes& bruit, bool aBruit,
+                                const ZoneFamille& ligne, int zoneBas, int zoneHaut)
 {
     ValeursBandes accent{};
     for (int j = zoneBas; j <= zoneHaut; ++j) {
         const auto i = static_cast<size_t>(j);
         const double f = frequenceBande(j);
-        double poids = 1.0;
+        double poids = poidsSonie[i];
         const double sousPlage = std::log2(ligne.pleinBas / f);
         if (sousPlage > 0.0)
             poids *= std::max(0.0, 1.0 - penteSortiePlage * sousPlage);

@@ -90,11 +90,11 @@ TEST(CalculCourbe, FamilleConfianceEtPente)
     struct Cas { const char* nom; int famille; int cible; float pente; int familleAttendue; double confianceAttendue;
                  double penteAttendue; };
     const Cas cas[] = {
-        {"auto : la reconnaissance", familleAuto, bruitRose, -3.0f, voix, 0.35, -3.0},
-        {"choisie à la main : confiance 1", cordes, bruitRose, -3.0f, cordes, 1.0, -3.0},
-        {"bruit brun", familleAuto, bruitBrun, 1.0f, voix, 0.35, -6.0},
-        {"pente libre +5 → +3", kick, penteLibre, 5.0f, kick, 1.0, 3.0},
-        {"pente libre −12 → −9", mix, penteLibre, -12.0f, mix, 1.0, -9.0},
+        {"auto : la reconnaissance", familleAuto, cibleRose, -3.0f, voix, 0.35, -3.0},
+        {"choisie à la main : confiance 1", cordes, cibleRose, -3.0f, cordes, 1.0, -3.0},
+        {"bruit brun", familleAuto, cibleBrun, 1.0f, voix, 0.35, -6.0},
+        {"pente libre +5 → +3", kick, ciblePenteLibre, 5.0f, kick, 1.0, 3.0},
+        {"pente libre −12 → −9", mix, ciblePenteLibre, -12.0f, mix, 1.0, -9.0},
     };
     for (const auto& c : cas) {
         Appris a = apprisEssai(spectreAujourdhui);

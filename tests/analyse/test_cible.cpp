@@ -8,12 +8,12 @@ TEST(Cible, PenteVisee)
 {
     struct Cas { const char* nom; Cible cible; double pente, attendue; };
     const Cas cas[] = {
-        {"rose", bruitRose, 2.0, -3.0},
-        {"blanc", bruitBlanc, 2.0, 0.0},
-        {"brun", bruitBrun, 2.0, -6.0},
-        {"libre dans la plage", penteLibre, -4.5, -4.5},
-        {"libre +5 bornée à +3", penteLibre, 5.0, 3.0},
-        {"libre −12 bornée à −9", penteLibre, -12.0, -9.0},
+        {"rose", cibleRose, 2.0, -3.0},
+        {"blanc", cibleBlanc, 2.0, 0.0},
+        {"brun", cibleBrun, 2.0, -6.0},
+        {"libre dans la plage", ciblePenteLibre, -4.5, -4.5},
+        {"libre +5 bornée à +3", ciblePenteLibre, 5.0, 3.0},
+        {"libre −12 bornée à −9", ciblePenteLibre, -12.0, -9.0},
         {"inconnue 4", 4, 2.0, -3.0},
         {"inconnue −1", -1, 2.0, -3.0},
     };

@@ -108,6 +108,55 @@ TEST(Dessin, SansZonePasDeCorrection)
     }
 }
 
+TEST(Dessin, MarcheDeLaZone)
+{
+    // Premières et dernières bandes dans [bas, min(haut, 0,42 fs)].
+    const auto premiere = [](double f) { int j = 0; while (frequenceBande(j) < f) ++j; return j; };
+    const auto derniere = [](double f) { int j = nbBandes - 1; while (frequenceBande(j) > f) --j; return j; };
+    // Une entaille brute de n bandes à −60 dB laisse n − 2 bandes lissées à plus de 30 dB sous le pic.
+    const auto entaille = [](int debut, int n) {
+        Bandes s = essai::spectreDroit(-10, -0.5);
+        for (int j = debut; j < debut + n; ++j)
+            s[static_cast<size_t>(j)] = -60.0f;
+        return s;
+    };
+    // Deux plateaux égaux séparés d'un trou : le premier pic l'emporte, la zone reste autour de lui.
+    Bandes deuxPlateaux = bandesUniformes(-80.0f);
+    for (int j = 20; j <= 45; ++j)
+        deuxPlateaux[static_cast<size_t>(j)] = (j <= 30 || j >= 39) ? -10.0f : -80.0f;
+    struct Cas { const char* nom; Bandes spectre; int famille; double fs; int bas, haut; };
+    const Cas cas[] = {
+        {"plat, bornes de la famille", essai::spectreDroit(-10, 0), familleAuto, fs48, premiere(60), derniere(12000)},
+        {"haut borné à 0,42 fs", essai::spectreDroit(-10, 0), charley, 24000, premiere(250), derniere(0.42 * 24000)},
+        {"deux ratés franchis", entaille(40, 4), familleAuto, fs48, premiere(60), derniere(12000)},
+        {"arrêt au troisième raté", entaille(40, 5), familleAuto, fs48, premiere(60), 40},
+        {"deux pics égaux", deuxPlateaux, familleAuto, fs48, 19, 31},
+        {"arrêt sur une bande absente", essai::limite(essai::spectreDroit(-10, 0), 20, 2000), familleAuto, fs48,
+         premiere(60), derniere(2000) + 1},
+    };
+    for (const auto& c : cas) {
+        const Dessin d = dessiner(c.spectre, essai::absent(), false, c.famille, 1.0, rose, c.fs);
+        ASSERT_TRUE(d.valide) << c.nom;
+        EXPECT_EQ(d.zoneBas, c.bas) << c.nom;
+        EXPECT_EQ(d.zoneHaut, c.haut) << c.nom;
+    }
+}
+
+TEST(Dessin, CoeurADixHuitDecibelsSousLePic)
+{
+    // Une droite qui descend de 1,47 dB par bande : le cœur s'arrête à la dernière bande à 18 dB ou moins
+    // sous le pic (poids 0,5), la zone à la dernière à moins de 30 dB.
+    const Bandes spectre = essai::spectreDroit(0, -6 * 1.47);
+    const Dessin d = dessiner(spectre, essai::absent(), false, familleAuto, 1.0, rose, fs48);
+    ASSERT_TRUE(d.valide);
+    const float pic = d.lisse[static_cast<size_t>(d.zoneBas)];
+    EXPECT_EQ(d.coeurBas, d.zoneBas);
+    EXPECT_GE(d.lisse[static_cast<size_t>(d.coeurHaut)], pic - 18.0f);
+    EXPECT_LT(d.lisse[static_cast<size_t>(d.coeurHaut + 1)], pic - 18.0f);
+    EXPECT_GT(d.lisse[static_cast<size_t>(d.zoneHaut)], pic - 30.0f);
+    EXPECT_LE(d.lisse[static_cast<size_t>(d.zoneHaut + 1)], pic - 30.0f);
+}
+
 TEST(Dessin, ZoneOuCoeurTropEtroits)
 {
     // Un bloc de n bandes présentes s'étend d'une bande de chaque côté au lissage : zone de n + 2 bandes.
@@ -213,25 +262,30 @@ TEST(Dessin, LeDecalageGardeLaSonie)
 
 TEST(Dessin, GardeDeLaFondamentale)
 {
-    // Une fondamentale très saillante appelle une coupe profonde ; le kick et la basse la limitent à −1,5 dB.
-    const Bandes spectre = essai::avecBosse(essai::spectreDroit(-30, -2), 55, 18, 0.2);
+    // Une fondamentale très saillante appelle une coupe profonde ; le kick et la basse la limitent à −1,5 dB
+    // sur trois bandes de part et d'autre de la bande la plus forte sous 200 Hz.
     struct CasFamille { int famille; bool protege; };
-    for (const auto& c : {CasFamille{kick, true}, CasFamille{basse, true}, CasFamille{mix, false}}) {
-        const EtapesDessin e = dessinerEtapes(spectre, essai::absent(), false, c.famille, 1.0, rose, fs48);
-        const Dessin& d = e.dessin;
-        ASSERT_TRUE(d.valide) << nomFamille(c.famille);
-        int f = -1;
-        for (int j = d.zoneBas; j <= d.zoneHaut && frequenceBande(j) <= 200.0; ++j)
-            if (f < 0 || d.lisse[static_cast<size_t>(j)] > d.lisse[static_cast<size_t>(f)])
-                f = j;
-        ASSERT_GE(f, 0);
-        float plusCreuse = 0.0f;
-        for (int j = std::max(d.zoneBas, f - 3); j <= std::min(d.zoneHaut, f + 3); ++j)
-            plusCreuse = std::min(plusCreuse, e.brute[static_cast<size_t>(j)]);
-        if (c.protege) {
-            EXPECT_EQ(plusCreuse, -1.5f) << nomFamille(c.famille);
-        } else {
-            EXPECT_LT(plusCreuse, -3.0f) << nomFamille(c.famille); // sans garde, la coupe serait bien plus creuse
+    const CasFamille familles[] = {{kick, true}, {basse, true}, {mix, false}};
+    for (double centre : {55.0, 170.0}) {
+        const Bandes spectre = essai::avecBosse(essai::spectreDroit(-30, -2), centre, 18, 0.5);
+        for (const auto& c : familles) {
+            const std::string nom = nomFamille(c.famille) + ", " + std::to_string(int(centre)) + " Hz";
+            const EtapesDessin e = dessinerEtapes(spectre, essai::absent(), false, c.famille, 1.0, rose, fs48);
+            const Dessin& d = e.dessin;
+            ASSERT_TRUE(d.valide) << nom;
+            int f = -1;
+            for (int j = d.zoneBas; j <= d.zoneHaut && frequenceBande(j) <= 200.0; ++j)
+                if (f < 0 || d.lisse[static_cast<size_t>(j)] > d.lisse[static_cast<size_t>(f)])
+                    f = j;
+            ASSERT_GE(f, 0) << nom;
+            float plusCreuse = 0.0f;
+            for (int j = std::max(d.zoneBas, f - 3); j <= std::min(d.zoneHaut, f + 3); ++j)
+                plusCreuse = std::min(plusCreuse, e.brute[static_cast<size_t>(j)]);
+            if (c.protege) {
+                EXPECT_EQ(plusCreuse, -1.5f) << nom;
+            } else {
+                EXPECT_LT(plusCreuse, -3.0f) << nom; // sans garde, la coupe serait bien plus creuse
+            }
         }
     }
 }
@@ -297,7 +351,7 @@ TEST(Dessin, ForceSelonLaConfiance)
 TEST(Dessin, SpectreDejaSurLaCible)
 {
     // Une droite de la pente visée : aucune correction propre, il ne reste que le décalage (nul ici).
-    for (int cible : {bruitRose, bruitBlanc, bruitBrun, penteLibre}) {
+    for (int cible : {cibleRose, cibleBlanc, cibleBrun, ciblePenteLibre}) {
         const double pente = penteCible(cible, -1.5);
         const int familles[] = {familleAuto, voix, mix, charley, basse};
         for (int famille : familles) {
