@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "analyse/decalage.h"
+
 namespace talve::etat {
 
 namespace {
@@ -23,7 +25,6 @@ const juce::Identifier nomElementAppris("APPRIS");
 
 // Bornes des valeurs relues, pour qu'un projet abîmé ou hostile ne puisse rien pousser hors plage.
 constexpr float niveauMax = 40.0f;
-constexpr float correctionMin = -9.0f, correctionMax = 6.0f;
 constexpr double coupsMin = -10.0, coupsMax = 60.0;
 constexpr double attaquesMax = 1000.0, largeurMax = 100.0, centroideMax = 30000.0, secondesMax = 1000000.0;
 constexpr double penteMin = -9.0, penteMax = 3.0;
@@ -145,7 +146,8 @@ Appris lireAppris(const juce::ValueTree& e)
     a.nom = e[attr::nom].toString().toStdString();
     a.note = e[attr::note].toString().toStdString();
     a.aCourbe = lireBooleen(e, attr::aCourbe)
-                && decoderBandes(e[attr::correction].toString(), correctionMin, correctionMax, a.correction);
+                && decoderBandes(e[attr::correction].toString(), static_cast<float>(correctionMin),
+                                 static_cast<float>(correctionMax), a.correction);
     a.famille = lireEntier(e, attr::famille, familleAuto, 0, nbFamillesParametre - 1);
     a.cible = lireEntier(e, attr::cible, 0, 0, cibleMax);
     a.pente = static_cast<float>(lireDouble(e, attr::pente, penteParDefaut, penteMin, penteMax));
