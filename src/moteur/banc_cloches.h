@@ -1,14 +1,12 @@
 #pragma once
 // Le banc des 29 cloches en série, avec leurs états par canal et leurs rampes de coefficients.
-#include <array>
-
 #include "moteur/cloche.h"
 #include "moteur/vague.h"
 
 namespace talve {
 
 // Ordre simple : canal par canal, bande après bande, échantillon après échantillon. L'ordre
-// rapide entrelace les récurrences indépendantes et rend exactement les mêmes bits.
+// rapide entrelace les récurrences indépendantes (vague.h) et rend exactement les mêmes bits.
 enum class Ordre { simple, rapide };
 
 class BancCloches {
@@ -27,34 +25,21 @@ public:
     // droite nulle : signal mono, seuls les états du canal 0 servent.
     void filtrer(float* gauche, float* droite, int n, int nbBandes);
 
-    double etat1(int canal, int bande) const { return etats1[bande].canal[canal]; }
-    double etat2(int canal, int bande) const { return etats2[bande].canal[canal]; }
+    double etat1(int canal, int bande) const { return d.etats1[idx(bande)].canal[canal]; }
+    double etat2(int canal, int bande) const { return d.etats2[idx(bande)].canal[canal]; }
     void forcerEtats(int canal, int bande, double s1, double s2);
     float gainDb(int bande) const { return gainsDb[idx(bande)]; }
-    const Cloche& cloche(int bande) const { return cloches[idx(bande)]; }
-    double tangente(int bande) const { return tangentes[idx(bande)]; }
+    const Cloche& cloche(int bande) const { return d.cloches[idx(bande)]; }
 
 private:
     static size_t idx(int i) { return static_cast<size_t>(i); }
     void poserCloche(int bande, const Cloche& c);
     void filtrerOrdreSimple(float* x, int n, int canal, int nbBandes);
-    void filtrerOrdreRapide(float* gauche, float* droite, int n, int nbBandes);
-    void preparerRampes(int n, int nbBandes);
     void remettreAZeroNonFinis(int canal, int nbBandes);
 
     Ordre ordre;
-    std::array<double, nbCloches> tangentes{};
-    std::array<Cloche, nbCloches> cloches{};
-    std::array<Cloche, nbCloches> clochesDebut{};
-    std::array<bool, nbCloches> enRampe{};
     std::array<float, nbCloches> gainsDb{};
-    EtatsBanc etats1{};
-    EtatsBanc etats2{};
-
-    // Ordre rapide : coefficients de chaque bande pour le bloc, fixes ou échantillon par échantillon.
-    std::array<CoefficientsDiffuses, nbCloches> fixes{};
-    std::array<std::array<CoefficientsDiffuses, tailleBloc>, nbCloches> rampes{};
-    std::array<SourceCoefficients, nbCloches> sources{};
+    DonneesBanc d;
 };
 
 } // namespace talve

@@ -23,13 +23,13 @@ Cloche clocheAmortie(double g, double k, double m1);
 // La cloche de gain gainDb (dB au centre) sur la tangente g ; à 0 dB, m1 = 0 : identité exacte.
 Cloche concevoirCloche(double g, double gainDb);
 
-// Coefficients à l'échantillon t (1..n) d'une rampe de d vers c : k et m1 avancent en ligne
-// droite, le dernier échantillon tourne exactement sur c.
+// Coefficients à l'échantillon t (1..n) d'une rampe de d vers c : k et m1 avancent d'un pas
+// égal à chaque échantillon, le dernier tourne exactement sur c.
 inline Cloche clocheEnRampe(const Cloche& d, const Cloche& c, double g, int t, int n)
 {
     if (t == n)
         return c;
-    return clocheAmortie(g, d.k + t * (c.k - d.k) / n, d.m1 + t * (c.m1 - d.m1) / n);
+    return clocheAmortie(g, d.k + t * ((c.k - d.k) / n), d.m1 + t * ((c.m1 - d.m1) / n));
 }
 
 // Un échantillon à travers la cloche, états s1, s2 ; V est un double ou un paquet de doubles.

@@ -1,21 +1,26 @@
 #pragma once
-// Ordonnancement rapide du banc, en vague : la bande b traite l'échantillon t pendant que la
-// bande b + 1 traite t − 1, et la gauche avance avec la droite. Chaque récurrence garde son
-// ordre d'opérations et chaque bande lit le float que la précédente a écrit : les bits sont
-// ceux de l'ordre simple, seule l'attente entre opérations dépendantes disparaît.
-#include "moteur/courbe.h"
+// Ordonnancement rapide du banc, en vague : dans un groupe de bandes voisines, la bande b traite
+// l'échantillon t pendant que la bande b + 1 traite t − 1, et la gauche avance avec la droite.
+// Chaque récurrence garde son ordre d'opérations et chaque bande lit le float que la précédente
+// a écrit : les bits sont ceux de l'ordre simple, seule l'attente entre opérations dépendantes
+// disparaît.
+#include <array>
+
+#include "moteur/cloche.h"
 
 namespace talve {
 
 constexpr int nbCanaux = 2;
 // Le moteur avance par blocs de 32 échantillons : une conception de coefficients au plus par bloc.
 constexpr int tailleBloc = 32;
+// Bandes menées ensemble, états en registres : assez de récurrences indépendantes pour couvrir
+// la latence d'un échantillon, assez peu pour tenir dans les 16 registres SSE2.
+constexpr int bandesParGroupe = 6;
 
 // États d'une bande, gauche (ou mono) puis droite, côte à côte pour être chargés ensemble.
 struct alignas(16) EtatsBande {
     double canal[nbCanaux];
 };
-using EtatsBanc = EtatsBande[nbCloches];
 
 // Coefficients d'une bande, chacun répété pour les deux canaux.
 struct alignas(16) CoefficientsDiffuses {
@@ -25,16 +30,24 @@ struct alignas(16) CoefficientsDiffuses {
     double m1[nbCanaux];
 };
 
-// Où lire les coefficients d'une bande à l'échantillon t : debut[t × pas] (pas = 0 hors rampe).
-struct SourceCoefficients {
-    const CoefficientsDiffuses* debut = nullptr;
-    int pas = 0;
+CoefficientsDiffuses diffuser(const Cloche& c);
+
+// Le banc tel que les deux ordonnancements le lisent et l'écrivent.
+struct DonneesBanc {
+    std::array<double, nbCloches> tangentes{};
+    std::array<Cloche, nbCloches> cloches{};      // coefficients visés
+    std::array<Cloche, nbCloches> clochesDebut{}; // coefficients au début du bloc
+    std::array<bool, nbCloches> enRampe{};        // les coefficients glissent pendant le bloc
+    std::array<CoefficientsDiffuses, nbCloches> fixes{}; // cloches, prêtes pour l'ordre rapide
+    std::array<EtatsBande, nbCloches> etats1{};
+    std::array<EtatsBande, nbCloches> etats2{};
+    // Ordre rapide : coefficients d'un groupe en rampe, échantillon par échantillon.
+    std::array<CoefficientsDiffuses, tailleBloc * bandesParGroupe> rampesGroupe{};
 };
 
-// n ≤ tailleBloc échantillons en place ; les états non finis restent à remettre à zéro.
-void vagueStereo(float* gauche, float* droite, int n, int nbBandes, EtatsBande* etats1, EtatsBande* etats2,
-                 const SourceCoefficients* sources);
-void vagueMono(float* x, int n, int nbBandes, EtatsBande* etats1, EtatsBande* etats2,
-               const SourceCoefficients* sources);
+// n ≤ tailleBloc échantillons en place à travers les bandes 0..nbBandes − 1 ; les états non
+// finis restent à remettre à zéro.
+void vagueStereo(float* gauche, float* droite, int n, int nbBandes, DonneesBanc& banc);
+void vagueMono(float* x, int n, int nbBandes, DonneesBanc& banc);
 
 } // namespace talve

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <limits>
+#include <ostream>
 
 #include "moteur/egaliseur.h"
 #include "moteur/reponse.h"
@@ -18,6 +19,9 @@ struct CasReponse {
     double quantite;
     int nbCloches;
 };
+
+// Les messages d'échec nomment le cas.
+std::ostream& operator<<(std::ostream& o, const CasReponse& c) { return o << c.nom; }
 
 class ReponseDuBanc : public ::testing::TestWithParam<CasReponse> {};
 
@@ -108,6 +112,9 @@ struct CasInjection {
     bool premierEtat;
     double valeur;
 };
+
+// Les messages d'échec nomment le cas.
+std::ostream& operator<<(std::ostream& o, const CasInjection& c) { return o << c.nom; }
 
 class EtatNonFini : public ::testing::TestWithParam<CasInjection> {};
 

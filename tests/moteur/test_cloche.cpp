@@ -68,8 +68,9 @@ TEST(Cloche, ModuleMesureEgalAuCookbook)
                                              / amplitudeSinus(x, etablissement, f, fs));
                 EXPECT_NEAR(mesureDb, cookbookDb(fc, gain, f), 0.01)
                     << "bande " << bande << ", " << gain << " dB, " << f << " Hz";
-                if (r == 1.0)
+                if (r == 1.0) {
                     EXPECT_NEAR(mesureDb, gain, 0.01) << "au centre, bande " << bande << ", " << gain << " dB";
+                }
             }
         }
     }
@@ -110,7 +111,8 @@ TEST(Cloche, UneRampeFinitSurLesCoefficientsConcus)
         const Cloche fin = clocheEnRampe(d, c, g, n, n);
         EXPECT_EQ(std::memcmp(&fin, &c, sizeof(Cloche)), 0) << n;
         // À mi-chemin, l'amortissement est à mi-chemin.
-        if (n % 2 == 0)
+        if (n % 2 == 0) {
             EXPECT_DOUBLE_EQ(clocheEnRampe(d, c, g, n / 2, n).k, (d.k + c.k) / 2) << n;
+        }
     }
 }

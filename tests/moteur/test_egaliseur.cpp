@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <ostream>
 
 #include "moteur/egaliseur.h"
 #include "moteur/signaux.h"
@@ -139,11 +140,13 @@ TEST(Egaliseur, AmountGlisseParDeuxEtages)
         ++blocs;
         // Réponse indicielle de deux pôles égaux en série.
         const double attendue = 1.0 - 0.5 * std::pow(c, blocs) * (1.0 + blocs * (1.0 - c));
-        if (essai.quantite() != 1.0f)
+        if (essai.quantite() != 1.0f) {
             EXPECT_NEAR(essai.quantite(), attendue, toleranceAffichage) << blocs;
+        }
         sautMax = std::max(sautMax, std::abs(essai.quantite() - precedente));
-        if (blocs == 1)
+        if (blocs == 1) {
             EXPECT_LT(essai.quantite() - 0.5, 0.001) << "le second étage démarre en douceur";
+        }
         precedente = essai.quantite();
     }
     // La pente la plus forte de deux étages de 25 ms : 0,5 × (dt / τ) / e par bloc.
@@ -153,6 +156,18 @@ TEST(Egaliseur, AmountGlisseParDeuxEtages)
     EXPECT_LT(blocs * secondesBloc, 0.40);
     for (int b = 0; b < nbCloches; ++b)
         EXPECT_EQ(essai.e.cloches().gainDb(b), courbe[static_cast<size_t>(b)]) << b;
+}
+
+// Un Amount non numérique compte pour 0 : la correction s'efface sans empoisonner le lissage.
+TEST(Egaliseur, AmountNonNumeriqueCompteZero)
+{
+    Essai essai;
+    essai.publier(courbeVariee(), 0.0f);
+    essai.secondes(0.5, std::nan(""));
+    EXPECT_EQ(essai.quantite(), 0.0f);
+    EXPECT_TRUE(essai.bloc(512, std::nan("")));
+    essai.secondes(0.5, 1.0);
+    EXPECT_EQ(essai.quantite(), 1.0f);
 }
 
 // Contournement : 30 ms en douce vers le son d'origine à son propre niveau, puis retour.
@@ -233,6 +248,9 @@ struct CasPublication {
     int bandesAttendues;
 };
 
+// Les messages d'échec nomment le cas.
+std::ostream& operator<<(std::ostream& o, const CasPublication& c) { return o << c.nom; }
+
 class PublicationHorsNormes : public ::testing::TestWithParam<CasPublication> {};
 
 } // namespace
@@ -254,8 +272,9 @@ TEST_P(PublicationHorsNormes, EstRameneeDansLesBornes)
     EXPECT_EQ(e.affichageFondu.load(), 1.0f) << "fondu immédiat";
     for (float v : g)
         ASSERT_TRUE(std::isfinite(v));
-    if (cas.bandesAttendues > 3 && !std::isfinite(cas.gainBande3))
+    if (cas.bandesAttendues > 3 && !std::isfinite(cas.gainBande3)) {
         EXPECT_EQ(e.cloches().gainDb(3), 0.0f);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

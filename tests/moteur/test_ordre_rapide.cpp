@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <iterator>
+#include <ostream>
 
 #include "moteur/egaliseur.h"
 #include "moteur/signaux.h"
@@ -17,6 +18,9 @@ struct CasOrdre {
     bool stereo;
     int bloc; // 0 : tailles tirées au hasard de 1 à 1024
 };
+
+// Les messages d'échec nomment le cas.
+std::ostream& operator<<(std::ostream& o, const CasOrdre& c) { return o << c.nom; }
 
 class OrdreRapide : public ::testing::TestWithParam<CasOrdre> {};
 
@@ -38,11 +42,13 @@ struct Reglages {
     bool contourne;
 };
 
-Reglages reglagesA(double t, CourbePubliee& p, int& publiees)
+Reglages seance(double t, CourbePubliee& p, int& publiees)
 {
     struct Evenement { double temps; float fondu; int nbCloches; };
-    const Evenement evenements[] = {{0.0, 0.12f, nbCloches}, {0.4, 0.8f, 20}, {0.9, 3.0f, nbCloches},
-                                    {1.7, 0.0f, 25}, {2.2, 0.12f, nbCloches}};
+    // Des nombres de bandes variés : avec les fréquences des cas, tous les restes possibles
+    // du découpage en groupes de la vague.
+    const Evenement evenements[] = {{0.0, 0.12f, nbCloches}, {0.4, 0.8f, 24}, {0.9, 3.0f, 21},
+                                    {1.7, 0.0f, 28}, {2.2, 0.12f, 25}};
     while (publiees < static_cast<int>(std::size(evenements)) && t >= evenements[publiees].temps) {
         const auto& e = evenements[publiees];
         p.publier(courbeVariee(publiees * 1.3), compensationPente(-1.0 - publiees), e.fondu, e.nbCloches);
@@ -75,7 +81,7 @@ TEST_P(OrdreRapide, MemesBitsQueLOrdreSimple)
         tirage = tirage * 6364136223846793005ull + 1442695040888963407ull;
         const size_t voulu = cas.bloc > 0 ? static_cast<size_t>(cas.bloc) : 1 + (tirage >> 33) % 1024;
         const int n = static_cast<int>(std::min(voulu, total - debut));
-        const auto r = reglagesA(static_cast<double>(debut) / cas.fs, p, publiees);
+        const auto r = seance(static_cast<double>(debut) / cas.fs, p, publiees);
         float* ds = cas.stereo ? droite.data() + debut : nullptr;
         float* dr = cas.stereo ? droiteRapide.data() + debut : nullptr;
         simple.traiter(gauche.data() + debut, ds, n, r.quantite, r.contourne, p);
@@ -83,9 +89,10 @@ TEST_P(OrdreRapide, MemesBitsQueLOrdreSimple)
         ASSERT_TRUE(memesEtats(simple.cloches(), rapide.cloches())) << "bloc " << blocs << " à " << debut;
         ASSERT_EQ(std::memcmp(gauche.data() + debut, gaucheRapide.data() + debut, n * sizeof(float)), 0)
             << "bloc " << blocs << " à " << debut;
-        if (cas.stereo)
+        if (cas.stereo) {
             ASSERT_EQ(std::memcmp(droite.data() + debut, droiteRapide.data() + debut, n * sizeof(float)), 0)
                 << "bloc " << blocs << " à " << debut;
+        }
         debut += static_cast<size_t>(n);
     }
     EXPECT_EQ(publiees, 5);
@@ -98,5 +105,5 @@ INSTANTIATE_TEST_SUITE_P(
                       CasOrdre{"bloc512", 48000, true, 512}, CasOrdre{"bloc4096", 48000, true, 4096},
                       CasOrdre{"hasard", 48000, true, 0}, CasOrdre{"hasardMono", 48000, false, 0},
                       CasOrdre{"bloc33Mono", 44100, false, 33}, CasOrdre{"hasard22k05", 22050, true, 0},
-                      CasOrdre{"bloc1Mono", 16000, false, 1}),
+                      CasOrdre{"bloc1Mono", 16000, false, 1}, CasOrdre{"hasard8k", 8000, true, 0}),
     [](const auto& info) { return std::string(info.param.nom); });

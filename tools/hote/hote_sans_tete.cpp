@@ -150,8 +150,12 @@ float HoteSansTete::depuisTexte(const juce::String& id, const juce::String& t) c
 
 void HoteSansTete::nommerPiste(const juce::String& nom)
 {
+    // Un nom de piste VST3 tient dans un String128. L'hébergement de JUCE 7.0.5 y copie autant de
+    // caractères que la taille en octets que donne le plug-in, le double de la place : au-delà de
+    // 127 caractères, il écraserait la pile du plug-in. On coupe comme le ferait un hôte soigneux.
+    constexpr int caracteresMax = 127;
     juce::AudioProcessor::TrackProperties proprietes;
-    proprietes.name = nom;
+    proprietes.name = nom.substring(0, caracteresMax);
     plugin->updateTrackProperties(proprietes);
 }
 
