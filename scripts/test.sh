@@ -10,6 +10,8 @@ installer_paquets
 construire build
 # L'éditeur et l'hôte ouvrent des fenêtres : un écran X virtuel le temps des tests.
 xvfb-run -a ctest --test-dir build --output-on-failure -j "$(nproc)"
+# Deux minutes de torture graine fixe (40 min de son) ; les longues et les instrumentées : scripts/torture.sh.
+xvfb-run -a ./build/talve_torture --graine 1 --minutes 40
 
 construire build-asan -DTALVE_PLUGIN=OFF -DTALVE_BENCH=OFF -DTALVE_SANITIZE=address
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
