@@ -6,10 +6,13 @@ namespace talve {
 
 Releve lireReleve(const Moteur& moteur) { return moteur.lireReleve(); }
 
-ValeursMoteur lireValeursMoteur(const Moteur& moteur)
+ValeursMoteur lireValeursMoteur(Moteur& moteur)
 {
-    return {moteur.affichageQuantite(), moteur.affichageCompensationDb(), moteur.affichageFondu()};
+    return {moteur.affichageQuantite(), moteur.affichageCompensationDb(), moteur.affichageFondu(),
+            moteur.publication().sequenceActuelle()};
 }
+
+bool lireEcoute(const Moteur& moteur) { return moteur.ecoute.load(std::memory_order_relaxed); }
 
 void demanderReecoute(Moteur& moteur) { moteur.demanderReecoute(); }
 

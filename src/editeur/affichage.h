@@ -1,8 +1,15 @@
 #pragma once
 // Ce que le contenu montre : la copie du relevé du moteur et les valeurs qu'il en tire pour les vues.
+#include <array>
+#include <cstdint>
+
 #include "analyse/releve.h"
 
 namespace talve {
+
+// Points de la vue de la correction, régulièrement espacés en log de 20 Hz à 20 kHz.
+constexpr int nbPointsAffichage = 200;
+using TraceAffichage = std::array<float, nbPointsAffichage>;
 
 struct Affichage {
     Releve releve;
@@ -11,6 +18,18 @@ struct Affichage {
     float fondu = 1.0f;          // avancée du fondu entre deux courbes, 0 à 1
     bool bypass = false;
     bool courbePresente = false;
+
+    Bandes correctionBandes{};       // correction appliquée maintenant, aux centres des bandes
+    TraceAffichage courbeAppliquee{}; // correction appliquée maintenant, aux points d'affichage
+    TraceAffichage courbePleine{};    // la même à 100 %
+    float ecartAvant = 0.0f, ecartApres = 0.0f;
+    float bossesAvant = 0.0f, bossesApres = 0.0f;
+
+    // Ce d'où viennent les valeurs ci-dessus ; impossibles au départ, pour que le premier passage calcule.
+    std::int64_t sequenceCalculee = -1;
+    int coeurHautCalcule = -2;
+    bool presenteCalculee = false;
+    float facteurCalcule = -1.0f; // Amount des courbes appliquées
 };
 
 } // namespace talve

@@ -8,6 +8,8 @@
 #include "editeur/polices.h"
 #include "editeur/textes.h"
 #include "editeur/textes_bulles.h"
+#include "editeur/textes_etat.h"
+#include "editeur/valeurs_vues.h"
 #include "familles/familles.h"
 #include "processeur/match_processor.h"
 #include "processeur/parametres.h"
@@ -143,14 +145,14 @@ float MatchEditor::Contenu::valeurBrute(const char* id) const
 
 void MatchEditor::Contenu::rafraichir()
 {
-    affichage.releve = lireReleve(processeur.moteur);
+    // Le numéro de publication est lu avant le relevé : une courbe publiée entre les deux lectures
+    // change le numéro au tic suivant et se fait recalculer, au lieu de rester masquée.
     const auto valeurs = lireValeursMoteur(processeur.moteur);
-    affichage.quantite = valeurs.quantite;
-    affichage.compensationDb = valeurs.compensationDb;
-    affichage.fondu = valeurs.fondu;
+    affichage.releve = lireReleve(processeur.moteur);
     affichage.bypass = valeurBrute(idParametre::bypass) > seuilBypass;
     const auto& releve = affichage.releve;
     affichage.courbePresente = releve.reglage.nbCloches > 0 && releve.copieAppris.appris;
+    deriverValeurs(affichage, valeurs);
 
     composerTextes();
     actualiserInstrument();
@@ -162,9 +164,13 @@ void MatchEditor::Contenu::rafraichir()
 
 void MatchEditor::Contenu::composerTextes()
 {
-    // Les textes d'état viennent avec les vues : d'ici là la pastille reste au repos, dans le thème courant.
-    couleurEtat = paletteCourante().texteDiscret;
-    progresEtat = -1.0f;
+    const auto textes = composerTextesEtat(affichage, lireEcoute(processeur.moteur),
+                                           juce::roundToInt(valeurBrute(idParametre::famille)), paletteCourante());
+    ligneEtat = textes.ligneEtat;
+    ligneReconnaissance = textes.ligneReconnaissance;
+    ligneDetail = textes.ligneDetail;
+    couleurEtat = textes.couleurEtat;
+    progresEtat = textes.progresEtat;
 }
 
 void MatchEditor::Contenu::actualiserInstrument()

@@ -34,6 +34,7 @@ public:
     juce::ComboBox& listeCible() { return choixCible; }
     juce::Slider& curseur() { return curseurPente; }
     juce::TextButton& boutonReecoute() { return boutonReecouter; }
+    const Affichage& affichageCourant() const { return affichage; }
 
 private:
     float valeurBrute(const char* id) const;

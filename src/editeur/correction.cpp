@@ -1,8 +1,144 @@
 #include "editeur/correction.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "editeur/outils_dessin.h"
+#include "editeur/palette.h"
+#include "editeur/polices.h"
+#include "editeur/textes.h"
+#include "editeur/valeurs_vues.h"
 
 namespace talve {
+
+namespace {
+using Rf = juce::Rectangle<float>;
+
+// Le tracé dans la carte : le titre au-dessus, le zéro au milieu.
+constexpr float margeGauche = 40.0f, margeDroite = 16.0f, hautTrace = 28.0f, margeBas = 10.0f;
+constexpr float plageNormale = 10.0f, plageLarge = 20.0f;
+
+const Rf boiteTitre{16, 6, 200, 18};
+constexpr float hauteurTitre = 11.5f;
+// La ligne des écarts occupe le reste de la ligne du titre, calée à droite.
+constexpr float gaucheEcarts = 150.0f, retraitEcarts = 16.0f, hauteurEcarts = 12.0f;
+
+// Les plafonds : +6 / −9 dB à 100 %, le double à 200 %.
+constexpr float niveauxGrille[] = {12.0f, 6.0f, 0.0f, -9.0f, -18.0f};
+constexpr float alphaZero = 0.16f, alphaNiveau = 0.06f, alphaFrequence = 0.045f;
+constexpr float hauteurGraduation = 11.0f;
+const Rf boiteGraduation{6, 0, 30, 14};
+constexpr float seuilPlus = 0.5f;
+constexpr double frequencesGrille[] = {50, 100, 200, 500, 1000, 2000, 5000, 10000};
+
+constexpr float traitPleine = 1.1f, tiretPleine = 3.0f, espacePleine = 3.0f;
+constexpr juce::uint8 alphaPleine = 204;
+constexpr float alphaAire = 0.22f, traitAppliquee = 2.0f;
+constexpr int alphaOpaque = 255;
+
+struct Repere {
+    Rf trace;
+    float plage;
+
+    float zero() const { return trace.getCentreY(); }
+    float x(double f) const
+    {
+        return trace.getX() + static_cast<float>(placeFrequence(f)) * trace.getWidth();
+    }
+    float xPoint(int i) const { return trace.getX() + static_cast<float>(i) / (nbPointsAffichage - 1) * trace.getWidth(); }
+    float y(float v) const { return zero() - juce::jlimit(-plage, plage, v) / plage * trace.getHeight() / 2; }
+};
+
+// Chaque arrêt du dégradé d'accent, son alpha multiplié par facteur.
+juce::ColourGradient degradeAttenue(juce::ColourGradient degrade, float facteur)
+{
+    for (int k = 0; k < degrade.getNumColours(); ++k) {
+        const auto c = degrade.getColour(k);
+        degrade.setColour(k, c.withAlpha(static_cast<juce::uint8>(std::min(alphaOpaque, juce::roundToInt(c.getAlpha() * facteur)))));
+    }
+    return degrade;
+}
+
+void dessinerGrille(juce::Graphics& g, const Repere& r)
+{
+    const auto t = r.trace;
+    g.setFont(policeSimple(hauteurGraduation));
+    for (const float v : niveauxGrille) {
+        if (std::abs(v) > r.plage)
+            continue;
+        const float y = r.y(v);
+        if (t.getWidth() > 0) {
+            g.setColour(couleurGrille(v == 0.0f ? alphaZero : alphaNiveau));
+            g.fillRect(t.getX(), std::trunc(y), t.getWidth(), 1.0f);
+        }
+        g.setColour(paletteCourante().texteDiscret);
+        g.drawText(texteNiveau(v), boiteGraduation.withY(y - boiteGraduation.getHeight() / 2),
+                   juce::Justification::centredRight, true);
+    }
+    if (t.getHeight() <= 0)
+        return;
+    g.setColour(couleurGrille(alphaFrequence));
+    for (const double f : frequencesGrille)
+        g.fillRect(std::trunc(r.x(f)), t.getY(), 1.0f, t.getHeight());
+}
+
+void dessinerCourbes(juce::Graphics& g, const Repere& r, const Affichage& a)
+{
+    juce::Path pleine, appliquee, aire;
+    aire.startNewSubPath(r.xPoint(0), r.zero());
+    for (int i = 0; i < nbPointsAffichage; ++i) {
+        const float x = r.xPoint(i);
+        const auto k = static_cast<size_t>(i);
+        const juce::Point<float> pointPlein{x, r.y(a.courbePleine[k])}, pointApplique{x, r.y(a.courbeAppliquee[k])};
+        if (i == 0) {
+            pleine.startNewSubPath(pointPlein);
+            appliquee.startNewSubPath(pointApplique);
+        } else {
+            pleine.lineTo(pointPlein);
+            appliquee.lineTo(pointApplique);
+        }
+        aire.lineTo(pointApplique);
+    }
+    aire.lineTo(r.xPoint(nbPointsAffichage - 1), r.zero());
+    aire.closeSubPath();
+
+    g.setColour(paletteCourante().texteDiscret.withAlpha(alphaPleine));
+    traitPointille(g, pleine, traitPleine, tiretPleine, espacePleine);
+
+    const auto degrade = degradeAccent({r.trace.getX(), r.zero()}, {r.trace.getRight(), r.zero()});
+    g.setGradientFill(degradeAttenue(degrade, alphaAire));
+    g.fillPath(aire);
+    g.setGradientFill(degrade);
+    g.strokePath(appliquee, juce::PathStrokeType(traitAppliquee, juce::PathStrokeType::curved,
+                                                 juce::PathStrokeType::rounded));
+}
+}
+
+float plageCorrection(const Affichage* a)
+{
+    if (a == nullptr || !a->courbePresente)
+        return plageNormale;
+    float plusGrand = 0.0f;
+    for (const float v : a->courbeAppliquee)
+        plusGrand = std::max(plusGrand, std::abs(v));
+    return plusGrand > plageNormale ? plageLarge : plageNormale;
+}
+
+juce::String texteNiveau(float v)
+{
+    if (v == 0.0f)
+        return "0";
+    const auto nombre = texteNombre(v, 0);
+    return v > seuilPlus ? "+" + nombre : nombre.replace("-", utf8("−"));
+}
+
+juce::String ligneEcarts(const Affichage& a)
+{
+    const auto n = [](float x) { return texteNombre(x, 1); };
+    return utf8("écart à la pente visée, dans le cœur de l'instrument : ") + n(a.ecartAvant) + utf8(" dB → ")
+           + n(a.ecartApres) + utf8(" dB  ·  bosses et trous : ") + n(a.bossesAvant) + utf8(" → ")
+           + n(a.bossesApres) + " dB";
+}
 
 Correction::Correction() = default;
 Correction::~Correction() = default;
@@ -15,7 +151,27 @@ void Correction::actualise(const Affichage* nouvelAffichage)
 
 void Correction::paint(juce::Graphics& g)
 {
-    dessinerCarte(g, static_cast<float>(getWidth()), static_cast<float>(getHeight()));
+    const float w = static_cast<float>(getWidth()), h = static_cast<float>(getHeight());
+    const auto& p = paletteCourante();
+    const Repere r{{margeGauche, hautTrace, w - margeGauche - margeDroite, h - hautTrace - margeBas},
+                   plageCorrection(affichage)};
+    dessinerCarte(g, w, h);
+    g.setColour(p.texte);
+    g.setFont(policeTitre(hauteurTitre));
+    g.drawText("CORRECTION", boiteTitre, juce::Justification::centredLeft, true);
+    dessinerGrille(g, r);
+    if (affichage == nullptr || !affichage->courbePresente)
+        return;
+
+    const auto& rel = affichage->releve;
+    if (rel.dessin.valide && rel.dessin.coeurBas < rel.dessin.coeurHaut && !rel.reecoute) {
+        g.setColour(p.texteDoux);
+        g.setFont(policeSimple(hauteurEcarts));
+        g.drawText(ligneEcarts(*affichage), Rf{gaucheEcarts, boiteTitre.getY(), w - gaucheEcarts - retraitEcarts,
+                                               boiteTitre.getHeight()},
+                   juce::Justification::centredRight, true);
+    }
+    dessinerCourbes(g, r, *affichage);
 }
 
 } // namespace talve

@@ -1,8 +1,171 @@
 #include "editeur/spectre.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "analyse/lissage.h"
 #include "editeur/outils_dessin.h"
+#include "editeur/palette.h"
+#include "editeur/polices.h"
+#include "editeur/textes.h"
+#include "editeur/valeurs_vues.h"
+#include "processeur/parametres.h"
 
 namespace talve {
+
+namespace {
+using Rf = juce::Rectangle<float>;
+
+// Marges du tracé dans la carte : la légende au-dessus, les fréquences dessous, les dB à gauche.
+constexpr float margeGauche = 40.0f, margeHaut = 32.0f, margeDroite = 16.0f, margeBas = 24.0f;
+constexpr float etendueDb = 54.0f, pasGrilleDb = 6.0f;
+constexpr int nbLignesNiveau = 9;
+// Le bord du tracé n'est coupé qu'à deux unités au-delà : un trait épais au sommet reste entier.
+constexpr float debordCoupe = 2.0f;
+
+// Échelle : 4 dB de marge au-dessus du plus haut point, arrondi au pas de la grille, puis un quart du
+// chemin qui reste à chaque rafraîchissement.
+constexpr float margeSommet = 4.0f, partGlissement = 0.25f;
+constexpr float plusHautInitial = -1.0e9f, plusHautUtile = -150.0f;
+
+constexpr float alphaLigneNiveau = 0.045f, alphaLigneFrequence = 0.06f;
+constexpr float hauteurGraduation = 11.0f;
+constexpr float largeurGraduation = 40.0f, hauteurBoiteGraduation = 14.0f, ecartGraduation = 4.0f;
+constexpr double frequencesGrille[] = {20, 50, 100, 200, 500, 1000, 2000, 5000, 10000, 20000};
+constexpr double kilo = 1000.0;
+const Rf boitePas{6, 0, 30, 14}; // à la hauteur de la première ligne
+
+// La zone déborde d'un demi-pas de bande (un douzième d'octave) de chaque côté.
+constexpr double demiPasBande = 1.0 / 12.0;
+constexpr float alphaZone = 0.035f, alphaCoeur = 0.045f;
+constexpr float traitBruit = 1.0f, tiretBruit = 2.0f, espaceBruit = 3.0f;
+constexpr juce::uint8 alphaBruit = 140;
+constexpr float alphaPisteFine = 0.75f, alphaPiste = 0.9f, traitPisteFin = 1.6f, traitPiste = 2.0f;
+constexpr float traitVisee = 1.6f, tiretVisee = 6.0f, espaceVisee = 4.0f;
+constexpr juce::uint8 alphaVisee = 230;
+constexpr int debordApres = 2; // la courbe corrigée dépasse la zone de deux bandes
+constexpr float traitApres = 2.2f, alphaApresContourne = 0.35f;
+
+// Légende, une ligne dans la marge du haut.
+constexpr float hauteurLegende = 11.5f;
+constexpr float retraitLegende = 6.0f, yEchantillon = 17.0f, longueurEchantillon = 18.0f;
+constexpr float traitEchantillon = 2.0f, traitEchantillonPointille = 1.6f, tiretEchantillon = 5.0f,
+                espaceEchantillon = 3.0f;
+constexpr float decalageTexteLegende = 24.0f, espaceApresTexte = 18.0f;
+constexpr float yTexteLegende = 9.0f, largeurTexteLegende = 200.0f, hauteurTexteLegende = 16.0f;
+const Rf caseZone{0, 11, 18, 12};
+constexpr float arrondiCaseZone = 2.0f, alphaCaseZone = 0.16f;
+
+constexpr float hauteurMessage = 15.0f;
+
+juce::PathStrokeType traitArrondi(float epaisseur)
+{
+    return juce::PathStrokeType(epaisseur, juce::PathStrokeType::curved, juce::PathStrokeType::rounded);
+}
+
+bool absent(float v) { return v < seuilAbsent; }
+
+juce::String graduation(double f)
+{
+    return f < kilo ? juce::String(juce::roundToInt(f)) : juce::String(juce::roundToInt(f / kilo)) + "k";
+}
+
+// Une courbe posée sur un dessin : la zone, la pente visée et la courbe corrigée ont un sens.
+bool estPret(const Affichage& a) { return a.courbePresente && a.releve.dessin.valide; }
+
+class Legende {
+public:
+    Legende(juce::Graphics& graphique, float depart) : g(graphique), x(depart)
+    {
+        g.setFont(policeSimple(hauteurLegende));
+    }
+
+    void article(juce::Colour c, const juce::String& texte, bool pointille)
+    {
+        juce::Path trait;
+        trait.startNewSubPath(x, yEchantillon);
+        trait.lineTo(x + longueurEchantillon, yEchantillon);
+        g.setColour(c);
+        if (pointille)
+            traitPointille(g, trait, traitEchantillonPointille, tiretEchantillon, espaceEchantillon);
+        else
+            g.strokePath(trait, juce::PathStrokeType(traitEchantillon, juce::PathStrokeType::mitered,
+                                                     juce::PathStrokeType::butt));
+        ecrire(texte);
+    }
+
+    void zone()
+    {
+        const auto& p = paletteCourante();
+        g.setColour(avecAlpha(p.rose, alphaCaseZone * p.forceZone));
+        g.fillRoundedRectangle(caseZone.withX(x), arrondiCaseZone);
+        ecrire(utf8("zone de l'instrument"));
+    }
+
+private:
+    void ecrire(const juce::String& texte)
+    {
+        g.setColour(paletteCourante().texteDoux);
+        g.drawText(texte, Rf{x + decalageTexteLegende, yTexteLegende, largeurTexteLegende, hauteurTexteLegende},
+                   juce::Justification::centredLeft, true);
+        x += g.getCurrentFont().getStringWidthFloat(texte) + decalageTexteLegende + espaceApresTexte;
+    }
+
+    juce::Graphics& g;
+    float x;
+};
+}
+
+void EchelleSpectre::actualiser(const Affichage& a)
+{
+    const auto& r = a.releve;
+    const Bandes& source = r.aSpectre ? r.spectreAffiche : r.dessin.lisse;
+    float plusHaut = plusHautInitial;
+    for (size_t j = 0; j < source.size(); ++j)
+        if (!absent(source[j]))
+            plusHaut = std::max(plusHaut, source[j] + std::max(0.0f, a.correctionBandes[j]));
+    if (plusHaut <= plusHautUtile)
+        return;
+    float cible = std::ceil((plusHaut + margeSommet) / pasGrilleDb) * pasGrilleDb;
+    if (!initiale)
+        cible = sommetDb + (cible - sommetDb) * partGlissement;
+    sommetDb = cible;
+    initiale = false;
+}
+
+RepereSpectre RepereSpectre::pour(float largeur, float hauteur, float sommetDb, double frequenceEchantillonnage)
+{
+    return {{margeGauche, margeHaut, largeur - margeGauche - margeDroite, hauteur - margeHaut - margeBas}, sommetDb,
+            frequenceMaxAffichee(frequenceEchantillonnage)};
+}
+
+float RepereSpectre::x(double f) const
+{
+    return trace.getX() + static_cast<float>(placeFrequence(f)) * trace.getWidth();
+}
+
+float RepereSpectre::y(float niveauDb) const { return trace.getY() + (sommetDb - niveauDb) / etendueDb * trace.getHeight(); }
+
+juce::Path courbeSpectre(const Bandes& valeurs, int premier, int dernier, const RepereSpectre& r)
+{
+    juce::Path chemin;
+    bool suite = false;
+    for (int j = std::max(0, premier); j <= std::min(nbBandes - 1, dernier); ++j) {
+        const double f = frequenceBande(j);
+        const float v = valeurs[static_cast<size_t>(j)];
+        if (absent(v) || f > r.frequenceMax) {
+            suite = false;
+            continue;
+        }
+        const juce::Point<float> point{r.x(f), r.y(v)};
+        if (suite)
+            chemin.lineTo(point);
+        else
+            chemin.startNewSubPath(point);
+        suite = true;
+    }
+    return chemin;
+}
 
 Spectre::Spectre() = default;
 Spectre::~Spectre() = default;
@@ -10,12 +173,137 @@ Spectre::~Spectre() = default;
 void Spectre::actualise(const Affichage* nouvelAffichage)
 {
     affichage = nouvelAffichage;
+    if (affichage != nullptr)
+        echelle.actualiser(*affichage);
     repaint();
 }
 
 void Spectre::paint(juce::Graphics& g)
 {
-    dessinerCarte(g, static_cast<float>(getWidth()), static_cast<float>(getHeight()));
+    const float w = static_cast<float>(getWidth()), h = static_cast<float>(getHeight());
+    const double fs = affichage != nullptr ? frequenceAjustement(affichage->releve.reglage) : frequenceAjustement({});
+    const auto r = RepereSpectre::pour(w, h, echelle.sommetDb, fs);
+    dessinerCarte(g, w, h);
+    dessinerGrille(g, r);
+    if (affichage == nullptr)
+        return;
+
+    const bool pret = estPret(*affichage);
+    {
+        juce::Graphics::ScopedSaveState etat(g);
+        const auto t = r.trace;
+        g.reduceClipRegion(juce::roundToInt(t.getX()), juce::roundToInt(t.getY() - debordCoupe),
+                           std::max(0, juce::roundToInt(t.getWidth())),
+                           std::max(0, juce::roundToInt(t.getHeight()) + juce::roundToInt(2 * debordCoupe)));
+        dessinerCourbes(g, r, pret);
+    }
+    dessinerLegende(g, r, pret);
+
+    if (!pret && !affichage->releve.aSpectre) {
+        g.setColour(paletteCourante().texteDiscret);
+        g.setFont(policeSimple(hauteurMessage));
+        g.drawText(utf8("Lance la lecture : j'écoute ta piste tout seul."), r.trace, juce::Justification::centred,
+                   true);
+    }
+}
+
+void Spectre::dessinerGrille(juce::Graphics& g, const RepereSpectre& r) const
+{
+    const auto& p = paletteCourante();
+    const auto t = r.trace;
+    if (t.getWidth() > 0) {
+        g.setColour(couleurGrille(alphaLigneNiveau));
+        for (int k = 1; k <= nbLignesNiveau; ++k) {
+            const float y = std::trunc(t.getY() + k * pasGrilleDb / etendueDb * t.getHeight());
+            g.fillRect(t.getX(), y, t.getWidth(), 1.0f);
+        }
+    }
+
+    g.setFont(policeSimple(hauteurGraduation));
+    for (const double f : frequencesGrille) {
+        const float x = r.x(f);
+        if (t.getHeight() > 0) {
+            g.setColour(couleurGrille(alphaLigneFrequence));
+            g.fillRect(std::trunc(x), t.getY(), 1.0f, t.getHeight());
+        }
+        auto justification = juce::Justification::centred;
+        float gauche = x - largeurGraduation / 2;
+        if (f == frequencesGrille[0]) {
+            justification = juce::Justification::centredLeft;
+            gauche = x;
+        } else if (f == std::end(frequencesGrille)[-1]) {
+            justification = juce::Justification::centredRight;
+            gauche = x - largeurGraduation;
+        }
+        g.setColour(p.texteDiscret);
+        g.drawText(graduation(f), Rf{gauche, t.getBottom() + ecartGraduation, largeurGraduation, hauteurBoiteGraduation},
+                   justification, true);
+    }
+    g.drawText("6 dB", boitePas.withY(t.getY() + t.getHeight() / nbLignesNiveau - boitePas.getHeight() / 2),
+               juce::Justification::centredLeft, true);
+}
+
+void Spectre::dessinerCourbes(juce::Graphics& g, const RepereSpectre& r, bool pret) const
+{
+    const auto& p = paletteCourante();
+    const auto& rel = affichage->releve;
+    const auto& d = rel.dessin;
+    const auto bande = [&](int j, double decalageOctaves) { return r.x(frequenceBande(j) * std::exp2(decalageOctaves)); };
+    const auto remplirZone = [&](int bas, int haut, float alpha) {
+        const float gauche = bande(bas, -demiPasBande);
+        g.setColour(avecAlpha(p.rose, alpha * p.forceZone));
+        g.fillRect(Rf{gauche, r.trace.getY(), bande(haut, demiPasBande) - gauche, r.trace.getHeight()});
+    };
+
+    if (pret) {
+        remplirZone(d.zoneBas, d.zoneHaut, alphaZone);
+        remplirZone(d.coeurBas, d.coeurHaut, alphaCoeur);
+        if (rel.copieAppris.aBruit) {
+            g.setColour(p.texteDiscret.withAlpha(alphaBruit));
+            traitPointille(g, courbeSpectre(lisser3(rel.copieAppris.bruit), 0, nbBandes - 1, r), traitBruit, tiretBruit,
+                           espaceBruit);
+        }
+    }
+
+    if (rel.aSpectre || pret) {
+        const Bandes& piste = rel.aSpectre ? rel.spectreAffiche : d.lisse;
+        g.setColour(avecAlpha(p.texteDoux, pret ? alphaPisteFine : alphaPiste));
+        g.strokePath(courbeSpectre(piste, 0, nbBandes - 1, r), traitArrondi(pret ? traitPisteFin : traitPiste));
+    }
+
+    if (!pret || rel.reecoute)
+        return;
+    juce::Path visee;
+    visee.startNewSubPath(bande(d.zoneBas, 0), r.y(d.visee[static_cast<size_t>(d.zoneBas)]));
+    visee.lineTo(bande(d.zoneHaut, 0), r.y(d.visee[static_cast<size_t>(d.zoneHaut)]));
+    g.setColour(p.rose.withAlpha(alphaVisee));
+    traitPointille(g, visee, traitVisee, tiretVisee, espaceVisee);
+
+    Bandes apres;
+    for (size_t j = 0; j < apres.size(); ++j)
+        apres[j] = absent(d.lisse[j]) ? niveauAbsent
+                                      : d.lisse[j] + affichage->correctionBandes[j] + affichage->compensationDb;
+    g.setColour(affichage->bypass ? avecAlpha(p.vert, alphaApresContourne) : p.vert);
+    g.strokePath(courbeSpectre(apres, d.zoneBas - debordApres, d.zoneHaut + debordApres, r), traitArrondi(traitApres));
+}
+
+void Spectre::dessinerLegende(juce::Graphics& g, const RepereSpectre& r, bool pret) const
+{
+    const auto& p = paletteCourante();
+    const auto& rel = affichage->releve;
+    Legende legende(g, r.trace.getX() + retraitLegende);
+    if (!pret || rel.reecoute) {
+        legende.article(p.texteDoux, utf8(rel.aSpectre ? "ta piste (en cours d'écoute)" : "ta piste"), false);
+        return;
+    }
+    const auto cibles = nomsCibles();
+    const int cible = juce::jlimit(0, cibles.size() - 1, rel.copieAppris.cible);
+    legende.article(p.texteDoux, "ta piste", false);
+    legende.article(p.rose, utf8("visé : ") + cibles[cible].toLowerCase(), true);
+    legende.article(p.vert, utf8("après (même volume)"), false);
+    legende.zone();
+    if (rel.copieAppris.aBruit)
+        legende.article(p.texteDiscret, "bruit de fond", true);
 }
 
 } // namespace talve

@@ -1,0 +1,110 @@
+#include "editeur/textes_etat.h"
+
+#include <cmath>
+
+#include "editeur/textes.h"
+#include "familles/familles.h"
+
+namespace talve {
+
+namespace {
+// Le budget d'écoute, écrit tel quel dans la pastille.
+constexpr int secondesBudget = 20;
+constexpr double secondesSansSon = 0.05;
+constexpr float fonduFini = 0.999f;
+constexpr double confianceSure = 0.8;
+constexpr double confianceMoyenne = 0.55;
+constexpr double pourcent = 100.0;
+
+juce::String famille(int valeur) { return utf8(nomFamille(valeur).c_str()); }
+
+juce::String compteSecondes(const char* debut, double secondes)
+{
+    return utf8(debut) + juce::String(static_cast<int>(secondes)) + " / " + juce::String(secondesBudget)
+           + utf8(" s de son");
+}
+
+void poserEtat(TextesEtat& t, const Affichage& a, bool ecoute, const Palette& p)
+{
+    const auto& r = a.releve;
+    const auto enAttente = [&] {
+        t.ligneEtat = utf8("EN ATTENTE DU SON · lance la lecture");
+        t.couleurEtat = p.texteDiscret;
+    };
+    const auto compte = [&](const char* debut) {
+        t.ligneEtat = compteSecondes(debut, r.secondes);
+        t.couleurEtat = p.ambre;
+        t.progresEtat = static_cast<float>(r.secondes / secondesBudget);
+    };
+    if (a.bypass) {
+        t.ligneEtat = utf8("BYPASS · le son d'origine, même volume");
+        t.couleurEtat = p.rose;
+    } else if (ecoute && r.reecoute) {
+        compte("JE RÉÉCOUTE… ");
+    } else if (ecoute && r.secondes < secondesSansSon) {
+        enAttente();
+    } else if (ecoute) {
+        compte("J'ÉCOUTE… ");
+    } else if (!a.courbePresente) {
+        enAttente();
+    } else if (a.fondu < fonduFini) {
+        t.ligneEtat = utf8("JE POSE LA COURBE…");
+        t.couleurEtat = p.vert;
+        t.progresEtat = a.fondu;
+    } else {
+        t.ligneEtat = utf8("APPLIQUÉ · courbe figée");
+        t.couleurEtat = p.vertApplique;
+    }
+}
+
+juce::String motConfiance(double c)
+{
+    if (c >= confianceSure)
+        return utf8("sûr");
+    if (c >= confianceMoyenne)
+        return utf8("assez sûr");
+    return utf8("pas sûr, je corrige moins fort");
+}
+
+juce::String reconnaissance(const Releve& r, int familleChoisie)
+{
+    const auto& appris = r.copieAppris;
+    if (!appris.appris)
+        return r.nomPiste.empty() ? juce::String("Piste sans nom")
+                                  : utf8("Piste « ") + utf8(r.nomPiste.c_str()) + utf8(" »");
+    const auto f = famille(r.familleUtilisee);
+    if (familleChoisie != familleAuto)
+        return utf8("Instrument choisi à la main : ") + f;
+    if (appris.source == sourceNom)
+        return utf8("Reconnu : ") + f + utf8(" — d'après le nom de la piste « ") + utf8(appris.nom.c_str())
+               + utf8(" »");
+    const double c = r.confianceUtilisee;
+    return utf8("Reconnu au son : ") + f + " (confiance " + juce::String(juce::roundToInt(pourcent * c)) + " % : "
+           + motConfiance(c) + ")";
+}
+
+juce::String detail(const Releve& r)
+{
+    const auto& appris = r.copieAppris;
+    if (r.reecoute)
+        return utf8("Je réécoute : l'ancienne courbe reste en place, la nouvelle arrivera en fondu.");
+    if (!appris.appris)
+        return utf8("Je reconnaîtrai l'instrument à la fin de l'écoute (le nom de la piste d'abord, puis le son). "
+                    "Les silences ne comptent pas.");
+    if (!appris.note.empty())
+        return utf8(appris.note.c_str());
+    return "Appris sur " + juce::String(juce::roundToInt(appris.secondes))
+           + utf8(" s de son. La courbe est figée et enregistrée dans le projet ; « Réécouter » la refait.");
+}
+}
+
+TextesEtat composerTextesEtat(const Affichage& affichage, bool ecoute, int familleChoisie, const Palette& palette)
+{
+    TextesEtat t;
+    poserEtat(t, affichage, ecoute, palette);
+    t.ligneReconnaissance = reconnaissance(affichage.releve, familleChoisie);
+    t.ligneDetail = detail(affichage.releve);
+    return t;
+}
+
+} // namespace talve

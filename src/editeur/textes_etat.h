@@ -1,0 +1,19 @@
+#pragma once
+// Ce que l'éditeur dit en mots : l'état (dans la pastille), l'instrument reconnu et une ligne de détail.
+#include <juce_graphics/juce_graphics.h>
+
+#include "editeur/affichage.h"
+#include "editeur/palette.h"
+
+namespace talve {
+
+struct TextesEtat {
+    juce::String ligneEtat, ligneReconnaissance, ligneDetail;
+    juce::Colour couleurEtat; // contour, barre et point de la pastille
+    float progresEtat = -1.0f; // 0 à 1, négatif sans barre
+};
+
+// famille : le paramètre « famille » arrondi ; ecoute : le drapeau d'écoute du moteur.
+TextesEtat composerTextesEtat(const Affichage& affichage, bool ecoute, int famille, const Palette& palette);
+
+} // namespace talve

@@ -1,0 +1,95 @@
+#include "editeur/valeurs_vues.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "analyse/ecarts.h"
+#include "moteur/reponse.h"
+
+namespace talve {
+
+namespace {
+constexpr double frequenceBasse = 20.0;
+constexpr double rapportAffichage = 1000.0; // 20 Hz à 20 kHz
+constexpr double frequenceHaute = 20000.0;
+constexpr double partNyquist = 0.45;
+constexpr double frequenceParDefaut = 48000.0;
+
+// Sous ces écarts, le moteur n'a pas bougé de façon visible : rien à recalculer.
+constexpr float toleranceQuantite = 0.0001f;
+constexpr float toleranceCompensation = 0.001f;
+constexpr float toleranceFondu = 0.0001f;
+
+bool aChange(const Affichage& a, const ValeursMoteur& v)
+{
+    return a.sequenceCalculee != static_cast<std::int64_t>(v.sequence)
+           || std::abs(v.quantite - a.quantite) > toleranceQuantite
+           || std::abs(v.compensationDb - a.compensationDb) > toleranceCompensation
+           || std::abs(v.fondu - a.fondu) > toleranceFondu || a.coeurHautCalcule != a.releve.dessin.coeurHaut
+           || a.presenteCalculee != a.courbePresente;
+}
+}
+
+double frequenceAffichage(int i)
+{
+    return frequenceBasse * std::pow(rapportAffichage, static_cast<double>(i) / (nbPointsAffichage - 1));
+}
+
+double placeFrequence(double f) { return std::log(f / frequenceBasse) / std::log(rapportAffichage); }
+
+double frequenceAjustement(const Reglage& reglage)
+{
+    return reglage.frequence > 0.0 ? reglage.frequence : frequenceParDefaut;
+}
+
+double frequenceMaxAffichee(double frequenceEchantillonnage)
+{
+    return std::min(frequenceHaute, partNyquist * frequenceEchantillonnage);
+}
+
+bool deriverValeurs(Affichage& a, const ValeursMoteur& v)
+{
+    if (!aChange(a, v))
+        return false;
+    // Seuls une autre courbe ou un autre Amount changent les réponses : un fondu ou une compensation
+    // qui bougent n'en font refaire aucune, ce qui garde le tic sous sa part de processeur.
+    const bool autreCourbe =
+        a.sequenceCalculee != static_cast<std::int64_t>(v.sequence) || a.presenteCalculee != a.courbePresente;
+    a.quantite = v.quantite;
+    a.compensationDb = v.compensationDb;
+    a.fondu = v.fondu;
+    a.sequenceCalculee = v.sequence;
+    a.coeurHautCalcule = a.releve.dessin.coeurHaut;
+    a.presenteCalculee = a.courbePresente;
+
+    const auto& reglage = a.releve.reglage;
+    const double fs = frequenceAjustement(reglage);
+    const double limite = partNyquist * fs;
+    const float facteur = a.courbePresente ? a.quantite : 0.0f;
+    const auto reponse = [&](double f, double k) {
+        return f < limite ? static_cast<float>(reponseBanc(reglage.gains, reglage.nbCloches, fs, f, k)) : 0.0f;
+    };
+
+    if (autreCourbe || facteur != a.facteurCalcule) {
+        a.facteurCalcule = facteur;
+        for (int j = 0; j < nbBandes; ++j)
+            a.correctionBandes[static_cast<size_t>(j)] = reponse(frequenceBande(j), facteur);
+        for (int i = 0; i < nbPointsAffichage; ++i)
+            a.courbeAppliquee[static_cast<size_t>(i)] = reponse(frequenceAffichage(i), facteur);
+    }
+    if (autreCourbe)
+        for (int i = 0; i < nbPointsAffichage; ++i)
+            a.courbePleine[static_cast<size_t>(i)] = a.courbePresente ? reponse(frequenceAffichage(i), 1.0) : 0.0f;
+
+    if (a.releve.dessin.valide) {
+        const auto avant = ecarts(a.releve.dessin, bandesUniformes(0.0f));
+        const auto apres = ecarts(a.releve.dessin, a.correctionBandes);
+        a.ecartAvant = static_cast<float>(avant.ecart);
+        a.bossesAvant = static_cast<float>(avant.bossesEtTrous);
+        a.ecartApres = static_cast<float>(apres.ecart);
+        a.bossesApres = static_cast<float>(apres.bossesEtTrous);
+    }
+    return true;
+}
+
+} // namespace talve
