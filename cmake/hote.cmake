@@ -44,3 +44,21 @@ if(UNIX AND NOT APPLE)
     find_package(X11 REQUIRED)
     target_link_libraries(talve_hote PRIVATE X11::X11)
 endif()
+
+# L'outil en ligne de commande talve (analyse et rendu d'un fichier par le vrai paquet) ; ses pièces
+# sont aussi dans une bibliothèque pour ses tests. La sonie intégrée vient de libebur128 (Debian).
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(EBUR128 REQUIRED IMPORTED_TARGET libebur128)
+file(GLOB sources_talve CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tools/talve/*.cpp")
+list(FILTER sources_talve EXCLUDE REGEX "main\\.cpp$")
+add_library(talve_cli STATIC ${sources_talve})
+target_link_libraries(talve_cli PUBLIC talve_hote PkgConfig::EBUR128)
+target_compile_options(talve_cli PRIVATE -Wall -Wextra)
+add_executable(talve "${CMAKE_SOURCE_DIR}/tools/talve/main.cpp")
+target_link_libraries(talve PRIVATE talve_cli)
+add_executable(talve_piste_demo "${CMAKE_SOURCE_DIR}/tools/talve/demo/piste_demo.cpp")
+target_link_libraries(talve_piste_demo PRIVATE talve_juce_hote)
+
+# La torture : le vrai paquet sous un hôte hostile (voir scripts/torture.sh).
+add_executable(talve_torture "${CMAKE_SOURCE_DIR}/tools/torture/main.cpp" "${CMAKE_SOURCE_DIR}/tools/torture/materiau.cpp")
+target_link_libraries(talve_torture PRIVATE talve_hote)

@@ -1,9 +1,18 @@
 #!/usr/bin/env bash
-# Construit le plug-in et montre ce qu'un hôte en voit.
+# Installe, construit, puis fait le travail principal sur une piste de démonstration : le vrai plug-in
+# l'écoute, la reconnaît et la corrige ; la piste, son rendu, l'état et la photo de l'éditeur vont dans build/demo.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/commun.sh
 
 installer_paquets
 construire build
-./build/talve_hote_console
+
+demo=build/demo
+mkdir -p "$demo"
+./build/talve_piste_demo "$demo/lead-vox.wav"
+./build/talve rendu "$demo/lead-vox.wav" "$demo/lead-vox-corrigee.wav" --piste "Lead Vox" --amount 100 \
+    --etat-sortie "$demo/etat.bin" --capture "$demo/editeur.png" | tee "$demo/rapport.txt"
+echo
+echo "Dans $demo : lead-vox.wav (entrée), lead-vox-corrigee.wav (sortie), etat.bin (état du plug-in),"
+echo "editeur.png (l'éditeur du plug-in), rapport.txt (ce rapport)."

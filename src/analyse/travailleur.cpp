@@ -78,6 +78,9 @@ bool Travailleur::reprendreRestauration()
             return false;
         restaure = apprisEnAttente;
         enAttente = false;
+        // Un relevé publié entre la restauration et ce passage porte encore l'ancien appris : sans
+        // cette copie, un projet enregistré avant le prochain relevé perdrait l'appris restauré.
+        releve.copieAppris = restaure;
     }
     apprisCourant = std::move(restaure);
     analyseur.effacerEcoute(anneau);

@@ -230,3 +230,46 @@ TEST(Restauration, UnEnregistrementVideFaitEcouter)
 
 } // namespace
 } // namespace talve
+
+namespace talve {
+namespace {
+
+// Un hôte qui enregistre juste après avoir restauré, pendant que le travailleur publie en direct,
+// doit toujours retrouver l'appris restauré. L'anneau toujours plein fait durer chaque vidange, avec
+// ses relevés en direct : une restauration tombe souvent au milieu.
+TEST(Restauration, EnregistrerPendantLaRepriseGardeLAppris)
+{
+    std::atomic<float> famille{0.0f}, cible{0.0f}, pente{-3.0f};
+    Moteur moteur;
+    moteur.brancherParametres(&famille, &cible, &pente);
+    moteur.preparer(48000.0);
+    std::atomic<bool> fini{false};
+    std::thread audio([&] {
+        auto signal = essai::bruitBlanc(1.0, 48000.0, 4);
+        while (!fini) {
+            for (size_t debut = 0; debut + 512 <= signal.size() && !fini; debut += 512) {
+                float* canaux[] = {signal.data() + debut, signal.data() + debut};
+                moteur.traiter(canaux, 1, 512, 1.0, false); // sans pause : l'anneau reste plein
+            }
+        }
+    });
+    Appris appris;
+    appris.appris = true;
+    appris.spectre = bandesUniformes(-30.0f);
+    appris.bruit = bandesUniformes(niveauAbsent);
+    int perdus = 0;
+    for (int essai = 0; essai < 40; ++essai) {
+        moteur.restaurerAppris(Appris{}); // réécoute : le travailleur publie des relevés en direct
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        moteur.restaurerAppris(appris);
+        const auto fin = std::chrono::steady_clock::now() + std::chrono::milliseconds(60);
+        while (std::chrono::steady_clock::now() < fin)
+            perdus += moteur.apprisAEnregistrer().appris ? 0 : 1;
+    }
+    fini = true;
+    audio.join();
+    EXPECT_EQ(perdus, 0);
+}
+
+} // namespace
+} // namespace talve

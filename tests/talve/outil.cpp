@@ -1,0 +1,88 @@
+#include "outil.h"
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+
+#include "hote/piste.h"
+
+namespace talve::cli {
+
+namespace {
+std::string citer(const std::string& s)
+{
+    std::string r = "'";
+    for (char c : s)
+        r += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return r + "'";
+}
+} // namespace
+
+Lancement lancer(const std::vector<std::string>& arguments)
+{
+    const juce::TemporaryFile sortie, erreurs;
+    std::string commande = citer(TALVE_OUTIL);
+    for (const auto& a : arguments)
+        commande += " " + citer(a);
+    commande += " >" + citer(sortie.getFile().getFullPathName().toStdString()) + " 2>" +
+                citer(erreurs.getFile().getFullPathName().toStdString());
+    const int etat = std::system(commande.c_str());
+    Lancement l;
+    l.code = WIFEXITED(etat) ? WEXITSTATUS(etat) : -1;
+    l.sortie = sortie.getFile().loadFileAsString().toStdString();
+    l.erreurs = erreurs.getFile().loadFileAsString().toStdString();
+    return l;
+}
+
+Dossier::Dossier()
+    : racine(juce::File::getSpecialLocation(juce::File::tempDirectory).getNonexistentChildFile("talve-cli", ""))
+{
+    racine.createDirectory();
+}
+
+Dossier::~Dossier() { racine.deleteRecursively(); }
+
+juce::AudioBuffer<float> pisteInegale(int canaux, double frequence, double secondes, juce::int64 graine)
+{
+    juce::AudioBuffer<float> piste(canaux, static_cast<int>(secondes * frequence));
+    hote::PisteInegale generateur(frequence, graine);
+    generateur.remplir(piste);
+    return piste;
+}
+
+void ecrireWav(const juce::File& f, const juce::AudioBuffer<float>& piste, double frequence, bool flottant)
+{
+    f.deleteFile();
+    auto flux = std::make_unique<juce::FileOutputStream>(f);
+    juce::WavAudioFormat wav;
+    std::unique_ptr<juce::AudioFormatWriter> ecrivain(wav.createWriterFor(
+        flux.get(), frequence, static_cast<unsigned>(piste.getNumChannels()), flottant ? 32 : 24, {}, 0));
+    ASSERT_NE(ecrivain, nullptr);
+    flux.release();
+    ASSERT_TRUE(ecrivain->writeFromAudioSampleBuffer(piste, 0, piste.getNumSamples()));
+}
+
+WavLu lireWav(const juce::File& f)
+{
+    juce::AudioFormatManager formats;
+    formats.registerBasicFormats();
+    std::unique_ptr<juce::AudioFormatReader> lecteur(formats.createReaderFor(f));
+    WavLu lu;
+    if (lecteur == nullptr)
+        return lu;
+    lu.frequence = lecteur->sampleRate;
+    lu.flottant = lecteur->usesFloatingPointData;
+    lu.bits = lecteur->bitsPerSample;
+    lu.echantillons.setSize(static_cast<int>(lecteur->numChannels), static_cast<int>(lecteur->lengthInSamples));
+    lecteur->read(&lu.echantillons, 0, lu.echantillons.getNumSamples(), 0, true, true);
+    return lu;
+}
+
+juce::MemoryBlock octets(const juce::File& f)
+{
+    juce::MemoryBlock m;
+    f.loadFileAsData(m);
+    return m;
+}
+
+} // namespace talve::cli

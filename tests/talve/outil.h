@@ -1,0 +1,46 @@
+#pragma once
+// Lancer l'outil talve comme un utilisateur, sur des fichiers faits par des générateurs déterministes.
+#include <gtest/gtest.h>
+#include <juce_audio_formats/juce_audio_formats.h>
+
+#include <string>
+#include <vector>
+
+namespace talve::cli {
+
+struct Lancement {
+    int code = -1;
+    std::string sortie, erreurs;
+    juce::var json() const { return juce::JSON::parse(juce::String::fromUTF8(sortie.c_str())); }
+};
+
+// Lance build/talve avec ces arguments ; rend son code de sortie et ce qu'il a écrit.
+Lancement lancer(const std::vector<std::string>& arguments);
+
+// Un dossier neuf, effacé à la destruction.
+class Dossier {
+public:
+    Dossier();
+    ~Dossier();
+    juce::File operator/(const char* nom) const { return racine.getChildFile(nom); }
+    std::string chemin(const char* nom) const { return racine.getChildFile(nom).getFullPathName().toStdString(); }
+
+private:
+    juce::File racine;
+};
+
+// Piste d'essai au spectre inégal (tests/hote/piste.h), même signal sur chaque canal.
+juce::AudioBuffer<float> pisteInegale(int canaux, double frequence, double secondes, juce::int64 graine);
+void ecrireWav(const juce::File& f, const juce::AudioBuffer<float>& piste, double frequence, bool flottant);
+
+struct WavLu {
+    juce::AudioBuffer<float> echantillons;
+    double frequence = 0;
+    bool flottant = false;
+    unsigned bits = 0;
+};
+WavLu lireWav(const juce::File& f);
+
+juce::MemoryBlock octets(const juce::File& f);
+
+} // namespace talve::cli

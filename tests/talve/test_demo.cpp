@@ -1,0 +1,41 @@
+// Ce que ./scripts/demo.sh laisse dans build/demo : la piste, son rendu, l'état et la photo de l'éditeur.
+#include <juce_graphics/juce_graphics.h>
+
+#include <set>
+
+#include "outil.h"
+#include "talve/etat_fichier.h"
+#include "talve/mesure_sonie.h"
+
+namespace talve::cli {
+namespace {
+
+constexpr int largeurEditeur = 920, hauteurEditeur = 668;
+constexpr int couleursMin = 50; // une vraie image : courbes, textes, dégradés, pas un aplat
+
+TEST(Demo, SesFichiersSontLaEtLaPhotoEstCelleDeLEditeur)
+{
+    const juce::File dossier(TALVE_DEMO);
+    if (!dossier.isDirectory())
+        GTEST_SKIP() << "lancer ./scripts/demo.sh d'abord";
+    const auto entree = lireWav(dossier.getChildFile("lead-vox.wav"));
+    const auto sortie = lireWav(dossier.getChildFile("lead-vox-corrigee.wav"));
+    ASSERT_GT(entree.echantillons.getNumSamples(), 0);
+    ASSERT_EQ(sortie.echantillons.getNumSamples(), entree.echantillons.getNumSamples());
+    EXPECT_NEAR(sonieIntegree(sortie.echantillons, sortie.frequence), sonieIntegree(entree.echantillons, entree.frequence),
+                0.5);
+    EXPECT_NO_THROW(lireEtatHote(dossier.getChildFile("etat.bin")));
+
+    const auto image = juce::ImageFileFormat::loadFrom(dossier.getChildFile("editeur.png"));
+    ASSERT_TRUE(image.isValid());
+    EXPECT_EQ(image.getWidth(), largeurEditeur);
+    EXPECT_EQ(image.getHeight(), hauteurEditeur);
+    std::set<juce::uint32> couleurs;
+    for (int y = 0; y < image.getHeight(); y += 2)
+        for (int x = 0; x < image.getWidth(); x += 2)
+            couleurs.insert(image.getPixelAt(x, y).getARGB());
+    EXPECT_GT(static_cast<int>(couleurs.size()), couleursMin);
+}
+
+} // namespace
+} // namespace talve::cli

@@ -1,0 +1,228 @@
+// Le rendu de bout en bout : le vrai paquet apprend la piste puis la corrige du premier au dernier échantillon.
+#include <juce_audio_processors/juce_audio_processors.h>
+
+#include <cmath>
+
+#include "familles/familles.h"
+#include "moteur/reponse.h"
+#include "outil.h"
+#include "processeur/etat.h"
+#include "talve/etat_fichier.h"
+#include "talve/mesure_sonie.h"
+
+namespace talve::cli {
+namespace {
+
+struct Format {
+    const char* nom;
+    int canaux;
+    double frequence;
+    bool flottant;
+};
+
+class RenduGardeLeFormat : public testing::TestWithParam<Format> {};
+
+TEST_P(RenduGardeLeFormat, LongueurFrequenceCanauxEtCodage)
+{
+    const auto& f = GetParam();
+    Dossier d;
+    const auto piste = pisteInegale(f.canaux, f.frequence, 8.0, 11);
+    ecrireWav(d / "piste.wav", piste, f.frequence, f.flottant);
+    const auto avant = octets(d / "piste.wav");
+
+    const auto l = lancer({"rendu", d.chemin("piste.wav"), d.chemin("sortie.wav"), "--piste", "Lead Vox", "--json", "--quiet"});
+    ASSERT_EQ(l.code, 0) << l.erreurs;
+    EXPECT_EQ(octets(d / "piste.wav"), avant) << "l'entrée n'est jamais touchée";
+
+    const auto sortie = lireWav(d / "sortie.wav");
+    EXPECT_EQ(sortie.echantillons.getNumSamples(), piste.getNumSamples());
+    EXPECT_EQ(sortie.echantillons.getNumChannels(), f.canaux);
+    EXPECT_EQ(sortie.frequence, f.frequence);
+    EXPECT_EQ(sortie.flottant, f.flottant);
+    EXPECT_EQ(sortie.bits, f.flottant ? 32u : 24u);
+
+    // Reconnu par le nom de la piste.
+    const auto json = l.json();
+    EXPECT_EQ(static_cast<int>(json["famille"]), voix);
+    EXPECT_EQ(json["source"].toString(), "nom");
+    EXPECT_DOUBLE_EQ(static_cast<double>(json["confiance"]), 0.9);
+    EXPECT_GE(static_cast<double>(json["secondes"]), 20.0);
+
+    if (f.canaux > 2) {
+        EXPECT_NE(l.erreurs.find("seuls les deux premiers sont corrigés"), std::string::npos) << l.erreurs;
+        const auto entree = lireWav(d / "piste.wav");
+        for (int c = 2; c < f.canaux; ++c)
+            EXPECT_EQ(std::memcmp(entree.echantillons.getReadPointer(c), sortie.echantillons.getReadPointer(c),
+                                  sizeof(float) * static_cast<size_t>(piste.getNumSamples())), 0)
+                << "canal " << c << " recopié tel quel";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, RenduGardeLeFormat,
+                         testing::Values(Format{"stereo_24_bits_48k", 2, 48000.0, false},
+                                         Format{"mono_flottant_44k1", 1, 44100.0, true},
+                                         Format{"trois_canaux_24_bits_96k", 3, 96000.0, false}),
+                         [](const auto& info) { return std::string(info.param.nom); });
+
+// Une piste apprise une fois, rendue à 100 %, son état gardé : les tests suivants la reprennent.
+class RenduAppris : public testing::Test {
+protected:
+    static constexpr double frequence = 48000.0;
+
+    static void SetUpTestSuite()
+    {
+        dossier = new Dossier();
+        ecrireWav(*dossier / "Lead Vox.wav", pisteInegale(2, frequence, 10.0, 5), frequence, false);
+        premier = new Lancement(lancer({"rendu", dossier->chemin("Lead Vox.wav"), dossier->chemin("sortie.wav"),
+                                        "--amount", "100", "--etat-sortie", dossier->chemin("etat.bin"), "--json",
+                                        "--quiet"}));
+    }
+
+    static void TearDownTestSuite()
+    {
+        delete premier;
+        delete dossier;
+    }
+
+    void SetUp() override { ASSERT_EQ(premier->code, 0) << premier->erreurs; }
+
+    static Dossier* dossier;
+    static Lancement* premier;
+};
+
+Dossier* RenduAppris::dossier = nullptr;
+Lancement* RenduAppris::premier = nullptr;
+
+TEST_F(RenduAppris, LEtatEnregistreRedonneLeMemeRendu)
+{
+    const auto l = lancer({"rendu", dossier->chemin("Lead Vox.wav"), dossier->chemin("encore.wav"), "--etat",
+                           dossier->chemin("etat.bin"), "--json", "--quiet"});
+    ASSERT_EQ(l.code, 0) << l.erreurs;
+    EXPECT_EQ(octets(*dossier / "encore.wav"), octets(*dossier / "sortie.wav")) << "même état, même fichier";
+    EXPECT_EQ(l.json()["gainsDb"], premier->json()["gainsDb"]);
+}
+
+TEST_F(RenduAppris, LaSonieResteAMoinsDUnDemiLU)
+{
+    const auto entree = lireWav(*dossier / "Lead Vox.wav");
+    const auto sortie = lireWav(*dossier / "sortie.wav");
+    const double avant = sonieIntegree(entree.echantillons, frequence);
+    const double apres = sonieIntegree(sortie.echantillons, frequence);
+    EXPECT_NEAR(apres, avant, 0.5);
+    const auto sonie = premier->json()["sonieLufs"];
+    EXPECT_NEAR(static_cast<double>(sonie["entree"]), avant, 0.01);
+    EXPECT_NEAR(static_cast<double>(sonie["sortie"]), apres, 0.01);
+    // La correction n'est pas vide : la piste a bien changé.
+    EXPECT_GT(std::abs(static_cast<double>(premier->json()["ecart"]["avant"]) -
+                       static_cast<double>(premier->json()["ecart"]["apres"])), 0.5);
+}
+
+// Le banc recalculé depuis l'état (gains et compensation du rapport) est celui que le rendu fait entendre.
+TEST_F(RenduAppris, LeBancRecalculeEstCeluiQuOnEntend)
+{
+    constexpr double tons[] = {63.0, 180.0, 410.0, 1000.0, 2450.0, 5300.0, 11000.0};
+    constexpr float amplitude = 0.02f;
+    const int n = static_cast<int>(4 * frequence);
+    juce::AudioBuffer<float> essai(2, n);
+    for (int i = 0; i < n; ++i) {
+        double s = 0;
+        for (double f : tons)
+            s += std::sin(2.0 * juce::MathConstants<double>::pi * f * i / frequence);
+        essai.setSample(0, i, amplitude * static_cast<float>(s));
+        essai.setSample(1, i, amplitude * static_cast<float>(s));
+    }
+    ecrireWav(*dossier / "tons.wav", essai, frequence, true);
+    const auto l = lancer({"rendu", dossier->chemin("tons.wav"), dossier->chemin("tons-corriges.wav"), "--etat",
+                           dossier->chemin("etat.bin"), "--json", "--quiet"});
+    ASSERT_EQ(l.code, 0) << l.erreurs;
+    const auto sortie = lireWav(*dossier / "tons-corriges.wav");
+
+    const auto json = l.json();
+    Courbe gains{};
+    const auto* liste = json["gainsDb"].getArray();
+    ASSERT_NE(liste, nullptr);
+    for (int i = 0; i < liste->size(); ++i)
+        gains[static_cast<size_t>(i)] = static_cast<float>(static_cast<double>((*liste)[i]));
+    const double compensation = json["compensationDb"]["100"];
+
+    // Une seconde entière loin du début : chaque ton tombe sur sa case de la transformée.
+    const int debut = static_cast<int>(2 * frequence), longueur = static_cast<int>(frequence);
+    const auto niveau = [&](const juce::AudioBuffer<float>& b, double f) {
+        double re = 0, im = 0;
+        for (int i = 0; i < longueur; ++i) {
+            const double w = 2.0 * juce::MathConstants<double>::pi * f * (debut + i) / frequence;
+            re += b.getSample(0, debut + i) * std::cos(w);
+            im += b.getSample(0, debut + i) * std::sin(w);
+        }
+        return 10.0 * std::log10(re * re + im * im);
+    };
+    for (double f : tons) {
+        const double attendu = reponseBanc(gains, liste->size(), frequence, f, 1.0) + compensation;
+        EXPECT_NEAR(niveau(sortie.echantillons, f) - niveau(essai, f), attendu, 0.05) << f << " Hz";
+    }
+}
+
+TEST_F(RenduAppris, LeBypassRendLEntreeALIdentique)
+{
+    const auto l = lancer({"rendu", dossier->chemin("Lead Vox.wav"), dossier->chemin("bypass.wav"), "--etat",
+                           dossier->chemin("etat.bin"), "--bypass", "--quiet"});
+    ASSERT_EQ(l.code, 0) << l.erreurs;
+    const auto entree = lireWav(*dossier / "Lead Vox.wav");
+    const auto sortie = lireWav(*dossier / "bypass.wav");
+    ASSERT_EQ(sortie.echantillons.getNumSamples(), entree.echantillons.getNumSamples());
+    for (int c = 0; c < 2; ++c)
+        EXPECT_EQ(std::memcmp(entree.echantillons.getReadPointer(c), sortie.echantillons.getReadPointer(c),
+                              sizeof(float) * static_cast<size_t>(entree.echantillons.getNumSamples())), 0);
+}
+
+// Les réglages de la ligne de commande refont la courbe depuis l'état, sans réécouter, et toujours de même.
+TEST_F(RenduAppris, UneAutreFamilleRefaitLaCourbeALIdentique)
+{
+    const std::vector<std::string> arguments{"rendu", dossier->chemin("Lead Vox.wav"), dossier->chemin("cordes.wav"),
+                                             "--etat", dossier->chemin("etat.bin"), "--famille", "Cordes",
+                                             "--json", "--quiet"};
+    const auto l = lancer(arguments);
+    ASSERT_EQ(l.code, 0) << l.erreurs;
+    const auto premiereSortie = octets(*dossier / "cordes.wav");
+    const auto json = l.json();
+    EXPECT_EQ(static_cast<int>(json["familleUtilisee"]), cordes);
+    EXPECT_EQ(static_cast<double>(json["secondes"]), static_cast<double>(premier->json()["secondes"]));
+    EXPECT_NE(json["gainsDb"], premier->json()["gainsDb"]);
+    ASSERT_EQ(lancer(arguments).code, 0);
+    EXPECT_EQ(octets(*dossier / "cordes.wav"), premiereSortie);
+}
+
+// Un état de Talve au spectre illisible : l'outil le passe, le plug-in n'en garde que les réglages et réécoute.
+TEST_F(RenduAppris, UnEtatAbimeLaisseLePluginDecider)
+{
+    const auto plugin = etatPluginDans(octets(*dossier / "etat.bin"));
+    const auto xml = etat::lireEnveloppe(plugin.getData(), static_cast<int>(plugin.getSize()));
+    ASSERT_NE(xml, nullptr);
+    xml->getChildByName("APPRIS")->setAttribute("spectre", "12.illisible");
+    juce::MemoryBlock abime;
+    etat::ecrireEnveloppe(*xml, abime);
+    juce::XmlElement hote("VST3PluginState");
+    hote.createNewChildElement("IComponent")->addTextElement(abime.toBase64Encoding());
+    juce::MemoryBlock bloc;
+    juce::AudioProcessor::copyXmlToBinary(hote, bloc);
+    (*dossier / "abime.bin").replaceWithData(bloc.getData(), bloc.getSize());
+
+    const auto l = lancer({"rendu", dossier->chemin("Lead Vox.wav"), dossier->chemin("reecoute.wav"), "--etat",
+                           dossier->chemin("abime.bin"), "--json", "--quiet"});
+    ASSERT_EQ(l.code, 0) << l.erreurs;
+    const auto json = l.json();
+    EXPECT_GE(static_cast<double>(json["secondes"]), 20.0) << "une nouvelle écoute";
+    EXPECT_DOUBLE_EQ(static_cast<double>(json["amount"]), 100.0) << "les réglages de l'état sont repris";
+}
+
+TEST_F(RenduAppris, AnalyseDitLaMemeChoseQueLeRendu)
+{
+    const auto l = lancer({"analyse", dossier->chemin("Lead Vox.wav"), "--quiet"});
+    ASSERT_EQ(l.code, 0) << l.erreurs;
+    for (const char* attendu : {"Voix", "nom de la piste", "Zone utile", "Écart à la pente visée", "Bosses et trous",
+                                "à 50 %", "à 100 %", "à 200 %", "LUFS"})
+        EXPECT_NE(l.sortie.find(attendu), std::string::npos) << attendu << "\n" << l.sortie;
+}
+
+} // namespace
+} // namespace talve::cli

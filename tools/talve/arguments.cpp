@@ -1,0 +1,125 @@
+#include "talve/arguments.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <strings.h>
+
+#include "familles/familles.h"
+#include "talve/echec.h"
+
+namespace talve::cli {
+
+const char* const texteAide =
+    "Usage :\n"
+    "  talve analyse ENTREE.wav [--piste NOM] [--json] [--quiet]\n"
+    "  talve rendu ENTREE.wav SORTIE.wav [--piste NOM] [--amount P] [--cible rose|blanc|brun|libre]\n"
+    "              [--pente DB] [--famille NOM|INDICE] [--bypass] [--etat ETAT.bin]\n"
+    "              [--etat-sortie ETAT.bin] [--capture EDITEUR.png] [--json] [--quiet]\n";
+
+namespace {
+
+constexpr float amountMin = 0.0f, amountMax = 200.0f;
+constexpr float penteMin = -9.0f, penteMax = 3.0f;
+constexpr int cibleLibre = 3;
+const char* const nomsCibles[] = {"rose", "blanc", "brun", "libre"};
+
+[[noreturn]] void refuser(const std::string& message) { throw Echec{Code::usage, message + "\n" + texteAide}; }
+
+float nombreDans(const std::string& option, const std::string& texte, float minimum, float maximum)
+{
+    char* fin = nullptr;
+    const float v = std::strtof(texte.c_str(), &fin);
+    if (texte.empty() || *fin != '\0' || !std::isfinite(v) || v < minimum || v > maximum)
+        refuser(option + " attend un nombre de " + std::to_string(static_cast<int>(minimum)) + " à " +
+                std::to_string(static_cast<int>(maximum)) + ", pas « " + texte + " »");
+    return v;
+}
+
+int lireCible(const std::string& texte)
+{
+    for (int i = 0; i <= cibleLibre; ++i)
+        if (texte == nomsCibles[i])
+            return i;
+    refuser("--cible attend rose, blanc, brun ou libre, pas « " + texte + " »");
+}
+
+// Un nom de famille (sans tenir compte de la casse) ou son indice 0 … 13.
+int lireFamille(const std::string& texte)
+{
+    for (int i = 0; i < nbFamillesParametre; ++i)
+        if (strcasecmp(texte.c_str(), nomFamille(i).c_str()) == 0 || texte == std::to_string(i))
+            return i;
+    std::string noms;
+    for (int i = 0; i < nbFamillesParametre; ++i)
+        noms += "\n  " + std::to_string(i) + " " + nomFamille(i);
+    refuser("--famille inconnue : « " + texte + " ». Familles :" + noms);
+}
+
+} // namespace
+
+Options lireArguments(int argc, const char* const* argv)
+{
+    Options o;
+    if (argc < 2)
+        refuser("Il manque la commande.");
+    const std::string commande = argv[1];
+    if (commande == "aide" || commande == "--help" || commande == "-h")
+        return o;
+    if (commande == "analyse")
+        o.commande = Commande::analyse;
+    else if (commande == "rendu")
+        o.commande = Commande::rendu;
+    else
+        refuser("Commande inconnue : « " + commande + " ».");
+
+    std::string positionnels[2];
+    int nbPositionnels = 0;
+    const int attendus = o.commande == Commande::rendu ? 2 : 1;
+    for (int i = 2; i < argc; ++i) {
+        const std::string a = argv[i];
+        const auto valeur = [&]() -> std::string {
+            if (i + 1 >= argc)
+                refuser(a + " attend une valeur.");
+            return argv[++i];
+        };
+        const bool pourRendu = o.commande == Commande::rendu;
+        if (a == "--piste")
+            o.piste = valeur();
+        else if (a == "--json")
+            o.json = true;
+        else if (a == "--quiet")
+            o.silencieux = true;
+        else if (pourRendu && a == "--amount")
+            o.amount = nombreDans(a, valeur(), amountMin, amountMax);
+        else if (pourRendu && a == "--cible")
+            o.cible = lireCible(valeur());
+        else if (pourRendu && a == "--pente")
+            o.pente = nombreDans(a, valeur(), penteMin, penteMax);
+        else if (pourRendu && a == "--famille")
+            o.famille = lireFamille(valeur());
+        else if (pourRendu && a == "--bypass")
+            o.bypass = true;
+        else if (pourRendu && a == "--etat")
+            o.etat = valeur();
+        else if (pourRendu && a == "--etat-sortie")
+            o.etatSortie = valeur();
+        else if (pourRendu && a == "--capture")
+            o.capture = valeur();
+        else if (a.size() > 1 && a[0] == '-')
+            refuser("Option inconnue pour « " + commande + " » : « " + a + " ».");
+        else if (nbPositionnels < attendus)
+            positionnels[nbPositionnels++] = a;
+        else
+            refuser("Argument de trop : « " + a + " ».");
+    }
+    if (nbPositionnels < attendus)
+        refuser(attendus == 2 ? "Il faut un fichier d'entrée et un fichier de sortie." : "Il faut un fichier d'entrée.");
+    o.entree = positionnels[0];
+    o.sortie = positionnels[1];
+    // Une pente donnée seule veut dire la pente libre.
+    if (o.pente && !o.cible)
+        o.cible = cibleLibre;
+    return o;
+}
+
+} // namespace talve::cli

@@ -1,0 +1,55 @@
+#include "talve/capture.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "hote/fenetre.h"
+#include "talve/echec.h"
+#include "talve/fichier_audio.h"
+
+namespace talve::cli {
+
+namespace {
+// Taille de conception de l'éditeur, et le temps laissé à ses minuteries pour peindre le résultat.
+constexpr int largeurEditeur = 920, hauteurEditeur = 668;
+constexpr int peintureMs = 1500;
+// Posée avant la relance : un xvfb-run qui ne donnerait pas d'écran ne relance pas en boucle.
+const char* const marqueRelance = "TALVE_SOUS_XVFB";
+} // namespace
+
+void exigerEcran(int argc, const char* const* argv)
+{
+    const char* ecran = std::getenv("DISPLAY");
+    if (ecran != nullptr && *ecran != '\0')
+        return;
+    if (std::getenv(marqueRelance) == nullptr) {
+        setenv(marqueRelance, "1", 1);
+        std::vector<const char*> args{"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24"};
+        char chemin[4096];
+        const auto n = readlink("/proc/self/exe", chemin, sizeof chemin - 1);
+        chemin[n > 0 ? n : 0] = '\0';
+        args.push_back(n > 0 ? chemin : argv[0]);
+        for (int i = 1; i < argc; ++i)
+            args.push_back(argv[i]);
+        args.push_back(nullptr);
+        execvp(args[0], const_cast<char* const*>(args.data()));
+    }
+    throw Echec{Code::capture, "--capture demande un écran X : aucun DISPLAY et xvfb-run n'a pas pu en donner un."};
+}
+
+void capturerEditeur(hote::HoteSansTete& h, const juce::File& png)
+{
+    auto fenetre = hote::Fenetre::ouvrir(h);
+    if (fenetre == nullptr)
+        throw Echec{Code::capture, "Le plug-in n'a pas donné d'éditeur."};
+    fenetre->redimensionner(largeurEditeur, hauteurEditeur);
+    hote::HoteSansTete::pomper(peintureMs);
+    const auto image = fenetre->capturer();
+    if (!image.isValid())
+        throw Echec{Code::capture, "La fenêtre de l'éditeur n'a pas pu être lue sur l'écran."};
+    ecrireAtomiquement(png, [&](const juce::File& f) { return hote::enregistrerPng(image, f); });
+}
+
+} // namespace talve::cli

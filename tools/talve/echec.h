@@ -1,0 +1,27 @@
+#pragma once
+// Les issues de l'outil : un code de sortie distinct par sorte d'échec, et le message qui l'explique.
+#include <string>
+
+namespace talve::cli {
+
+enum class Code : int {
+    succes = 0,
+    usage = 2,
+    entreeIntrouvable = 3,
+    entreeIllisible = 4,
+    frequenceHorsPlage = 5,
+    sortieEgaleEntree = 6,
+    sortieImpossible = 7,
+    etatRefuse = 8,
+    pasDeSon = 9,
+    plugin = 10,
+    capture = 11,
+};
+
+// Levé par les étapes de l'outil, attrapé par main qui l'affiche et sort avec le code.
+struct Echec {
+    Code code;
+    std::string message;
+};
+
+} // namespace talve::cli

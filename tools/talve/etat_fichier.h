@@ -1,0 +1,19 @@
+#pragma once
+// Un état donné par --etat : les octets qu'un hôte enregistre pour Talve, rien d'autre.
+#include <juce_core/juce_core.h>
+
+#include "analyse/appris.h"
+
+namespace talve::cli {
+
+// Lève Echec (etatRefuse) si le fichier est illisible ou n'est pas un état de Talve enregistré par un
+// hôte ; un état de Talve abîmé passe : le plug-in décide de ce qu'il en reprend.
+juce::MemoryBlock lireEtatHote(const juce::File& fichier);
+
+// L'état propre du plug-in dans l'état de l'hôte ; vide si l'hôte n'en a pas enregistré.
+juce::MemoryBlock etatPluginDans(const juce::MemoryBlock& etatHote);
+
+// L'appris que tient l'état de l'hôte, lu par le code du plug-in ; vide s'il n'y en a pas.
+Appris apprisDans(const juce::MemoryBlock& etatHote);
+
+} // namespace talve::cli

@@ -1,0 +1,127 @@
+// talve : analyse et rendu d'un fichier par le vrai paquet VST3, chargé comme une station le charge.
+#include <iostream>
+
+#include "talve/arguments.h"
+#include "talve/capture.h"
+#include "talve/echec.h"
+#include "talve/etat_fichier.h"
+#include "talve/fichier_audio.h"
+#include "talve/mesure_sonie.h"
+#include "talve/pilote.h"
+#include "talve/rapport.h"
+
+namespace talve::cli {
+
+namespace {
+
+// Sous ce niveau de crête, aucune trame n'atteint les −70 dB sous lesquels le plug-in n'entend pas de son.
+constexpr float creteSonMin = 0.000316f; // −70 dBFS
+constexpr float pourcentParUnite = 100.0f;
+
+juce::File fichier(const std::string& chemin)
+{
+    return juce::File::getCurrentWorkingDirectory().getChildFile(juce::String::fromUTF8(chemin.c_str()));
+}
+
+bool sansSon(const PisteAudio& piste)
+{
+    for (int c = 0; c < piste.echantillons.getNumChannels(); ++c)
+        if (piste.echantillons.getMagnitude(c, 0, piste.echantillons.getNumSamples()) >= creteSonMin)
+            return false;
+    return true;
+}
+
+Rapport rapportDe(hote::HoteSansTete& h, const PisteAudio& piste, const Sonies& sonies)
+{
+    return faireRapport(apprisDe(h), piste.frequence, h.valeur("amount") / pourcentParUnite, bypassActif(h),
+                        sonies);
+}
+
+void imprimer(const Options& o, const Rapport& r)
+{
+    if (o.json)
+        ecrireJson(std::cout, r);
+    else
+        ecrireTexte(std::cout, r);
+}
+
+int executer(const Options& o)
+{
+    const auto entree = fichier(o.entree);
+    if (o.commande == Commande::rendu) {
+        verifierSortie(entree, fichier(o.sortie));
+        for (const auto& autre : {o.etatSortie, o.capture})
+            if (autre)
+                verifierSortie(entree, fichier(*autre));
+    }
+    auto piste = lirePiste(entree);
+    if (piste.echantillons.getNumChannels() > canauxTraites(piste))
+        std::cerr << "talve : " << piste.echantillons.getNumChannels()
+                  << " canaux : seuls les deux premiers sont corrigés, les autres sont recopiés tels quels.\n";
+    if (sansSon(piste))
+        throw Echec{Code::pasDeSon, "Pas de son : " + o.entree + " reste sous −70 dBFS, le plug-in n'entendrait rien."};
+
+    Choix choix;
+    choix.piste = o.piste ? juce::String::fromUTF8(o.piste->c_str()) : entree.getFileNameWithoutExtension();
+    choix.amount = o.amount;
+    choix.famille = o.famille;
+    choix.cible = o.cible;
+    choix.pente = o.pente;
+    choix.bypass = o.bypass;
+    std::optional<juce::MemoryBlock> etatDonne;
+    if (o.etat)
+        etatDonne = lireEtatHote(fichier(*o.etat));
+
+    Progression progression(o.silencieux);
+    Sonies sonies{sonieIntegree(piste.echantillons, piste.frequence), std::nullopt};
+    // Un état qui tient une écoute finie passe tel quel à l'instance du rendu ; sinon on écoute.
+    juce::MemoryBlock etatAppris;
+    if (etatDonne && apprisDans(*etatDonne).appris) {
+        etatAppris = *etatDonne;
+    } else {
+        auto ecoute = ouvrirPlugin(etatDonne ? &*etatDonne : nullptr, choix, piste);
+        if (!apprisDe(*ecoute).appris)
+            apprendre(*ecoute, piste, progression);
+        if (o.commande == Commande::analyse) {
+            imprimer(o, rapportDe(*ecoute, piste, sonies));
+            return 0;
+        }
+        etatAppris = ecoute->etatHote();
+    }
+
+    // Le rendu : une instance neuve reçoit l'état appris, comme un projet rouvert.
+    auto rendu = ouvrirPlugin(&etatAppris, choix, piste);
+    mettreEnPlace(*rendu, choix, piste);
+    rendre(*rendu, piste, progression);
+    sonies.sortie = sonieIntegree(piste.echantillons, piste.frequence);
+    ecrirePiste(fichier(o.sortie), piste);
+    if (o.etatSortie)
+        ecrireOctets(fichier(*o.etatSortie), rendu->etatHote());
+    if (o.capture)
+        capturerEditeur(*rendu, fichier(*o.capture));
+    imprimer(o, rapportDe(*rendu, piste, sonies));
+    return 0;
+}
+
+} // namespace
+
+} // namespace talve::cli
+
+int main(int argc, char* argv[])
+{
+    using namespace talve::cli;
+    try {
+        const auto options = lireArguments(argc, argv);
+        if (options.commande == Commande::aide) {
+            std::cout << texteAide;
+            return 0;
+        }
+        if (options.capture)
+            exigerEcran(argc, argv);
+        const talve::hote::Session session;
+        return executer(options);
+    } catch (const Echec& e) {
+        std::cerr << "talve : " << e.message << '\n';
+        return static_cast<int>(e.code);
+    }
+}

@@ -1,0 +1,47 @@
+#pragma once
+// Le vrai paquet piloté comme par une station : apprendre une piste en la jouant, puis mettre la
+// courbe apprise en place avant le premier échantillon rendu.
+#include <memory>
+#include <optional>
+
+#include "analyse/appris.h"
+#include "hote/hote_sans_tete.h"
+#include "talve/fichier_audio.h"
+#include "talve/progression.h"
+
+namespace talve::cli {
+
+// Ce que la ligne de commande demande au plug-in ; ce qui manque reste tel que l'état le donne.
+struct Choix {
+    juce::String piste;
+    std::optional<float> amount;
+    std::optional<int> famille, cible;
+    std::optional<float> pente;
+    bool bypass = false;
+};
+
+// Le plug-in n'a que deux canaux : les suivants sont recopiés tels quels.
+int canauxTraites(const PisteAudio& piste);
+
+// Charge le paquet, restaure l'état s'il y en a un, nomme la piste, règle et prépare. Lève Echec.
+std::unique_ptr<hote::HoteSansTete> ouvrirPlugin(const juce::MemoryBlock* etatHote, const Choix& choix,
+                                                 const PisteAudio& piste);
+
+// Le bypass tel que l'hôte le tient.
+bool bypassActif(const hote::HoteSansTete& h);
+
+// L'appris tel que le plug-in l'enregistre (vide s'il n'a pas encore fini d'écouter).
+Appris apprisDe(hote::HoteSansTete& h);
+
+// Joue la piste en boucle, au plus vite que le travailleur suive, jusqu'à la fin de l'écoute.
+// Lève Echec (pasDeSon) si l'écoute ne finit pas dans la limite de lecture.
+void apprendre(hote::HoteSansTete& h, const PisteAudio& piste, Progression& progression);
+
+// Sur un plug-in qui a appris (restauré) : attend la courbe, laisse fondus et lissages finir sur du
+// silence, puis remet les filtres à zéro : le rendu qui suit commence avec la courbe pleinement en place.
+void mettreEnPlace(hote::HoteSansTete& h, const Choix& choix, const PisteAudio& piste);
+
+// Traite la piste entière en place (les canaux au-delà du deuxième ne sont pas touchés).
+void rendre(hote::HoteSansTete& h, PisteAudio& piste, Progression& progression);
+
+} // namespace talve::cli

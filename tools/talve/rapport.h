@@ -1,0 +1,45 @@
+#pragma once
+// Ce que l'interface VST3 ne montre pas, recalculé depuis l'appris enregistré par le cœur sans JUCE :
+// instrument, zone, gains des cloches, écarts avant et après, compensation de sonie.
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "analyse/appris.h"
+#include "analyse/ecarts.h"
+#include "moteur/courbe.h"
+
+namespace talve::cli {
+
+struct Sonies {
+    double entree = 0.0; // LUFS
+    std::optional<double> sortie;
+};
+
+struct Rapport {
+    std::string nomPiste;
+    int reconnue = 0;
+    double confiance = 0.0;
+    int source = 0;
+    std::string note;
+    int familleUtilisee = 0;
+    bool choixManuel = false;
+    double secondes = 0.0;
+    bool zoneValide = false;
+    double zoneBasHz = 0.0, zoneHautHz = 0.0;
+    double frequence = 0.0;
+    Courbe gains{};
+    int nbCloches = 0;
+    double quantite = 0.0; // Amount en vigueur, 0..2
+    bool bypass = false;
+    Ecarts avant, apres;
+    float compensation50 = 0, compensation100 = 0, compensation200 = 0; // dB
+    Sonies sonies;
+};
+
+Rapport faireRapport(Appris appris, double frequence, double quantite, bool bypass, const Sonies& sonies);
+
+void ecrireTexte(std::ostream& flux, const Rapport& r);
+void ecrireJson(std::ostream& flux, const Rapport& r);
+
+} // namespace talve::cli
