@@ -1,7 +1,10 @@
 #include "processeur/etat.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "analyse/decalage.h"
 
@@ -42,10 +45,140 @@ void ecrirePetitBoutiste(void* destination, juce::uint32 valeur)
         octets[i] = static_cast<juce::uint8>(valeur >> (8 * i));
 }
 
+// Les conversions de texte en nombre de JUCE débordent (comportement indéfini) sur une suite de
+// chiffres sans fin : les attributs relus passent par from_chars, qui signale le débordement.
+std::string texteAttribut(const juce::ValueTree& e, const juce::Identifier& a)
+{
+    auto t = e[a].toString().trim().toStdString();
+    if (!t.empty() && t.front() == '+')
+        t.erase(0, 1);
+    return t;
+}
+
+// Comme la conversion d'un texte en booléen de JUCE : « true », « yes » ou un entier non nul.
 bool lireBooleen(const juce::ValueTree& e, const juce::Identifier& a)
 {
-    return static_cast<bool>(e.getProperty(a, false));
+    const auto texte = e[a].toString().trim();
+    if (texte.equalsIgnoreCase("true") || texte.equalsIgnoreCase("yes"))
+        return true;
+    const auto t = texteAttribut(e, a);
+    long long entier = 0;
+    const auto lu = std::from_chars(t.data(), t.data() + t.size(), entier);
+    return lu.ec == std::errc::result_out_of_range || (lu.ec == std::errc() && entier != 0);
 }
+
+// N'accepte que la forme de XML que le plug-in écrit lui-même (déclaration, éléments aux attributs
+// entre guillemets doubles, balises fermées dans l'ordre, peu profondes), en un seul passage.
+// L'analyseur XML de JUCE peut mettre un temps exponentiel sur du XML mal formé (balises laissées
+// ouvertes, guillemets désappariés) : un projet hostile figerait l'hôte au chargement.
+class LecteurStructure {
+public:
+    LecteurStructure(const char* texte, int octets) : c(texte), fin(texte + octets) {}
+
+    bool saine()
+    {
+        espaces();
+        if (suit("<?") && !sauterJusqua("?>"))
+            return false;
+        std::vector<std::string> ouvertes;
+        bool racineVue = false;
+        for (;;) {
+            while (c < fin && *c != 0 && *c != '<')
+                ++c;
+            if (c >= fin || *c == 0)
+                return racineVue && ouvertes.empty();
+            if (suit("<!--")) {
+                if (!sauterJusqua("-->"))
+                    return false;
+            } else if (suit("</")) {
+                const auto nom = lireNom();
+                espaces();
+                if (nom.empty() || ouvertes.empty() || ouvertes.back() != nom || !suit(">"))
+                    return false;
+                ouvertes.pop_back();
+            } else {
+                ++c;
+                const auto nom = lireNom();
+                if (nom.empty() || (ouvertes.empty() && racineVue) || !attributs())
+                    return false;
+                racineVue = true;
+                if (!suit("/>")) {
+                    if (!suit(">") || static_cast<int>(ouvertes.size()) >= profondeurMax)
+                        return false;
+                    ouvertes.push_back(nom);
+                }
+            }
+        }
+    }
+
+private:
+    static constexpr int profondeurMax = 8;
+
+    static bool lettre(char x) { return (x >= 'A' && x <= 'Z') || (x >= 'a' && x <= 'z') || x == '_' || x == ':'; }
+    static bool chiffre(char x) { return x >= '0' && x <= '9'; }
+
+    void espaces()
+    {
+        while (c < fin && (*c == ' ' || *c == '\t' || *c == '\r' || *c == '\n'))
+            ++c;
+    }
+
+    bool suit(const char* motif)
+    {
+        const auto n = std::strlen(motif);
+        if (static_cast<size_t>(fin - c) < n || std::memcmp(c, motif, n) != 0)
+            return false;
+        c += n;
+        return true;
+    }
+
+    bool sauterJusqua(const char* motif)
+    {
+        while (c < fin && *c != 0)
+            if (suit(motif))
+                return true;
+            else
+                ++c;
+        return false;
+    }
+
+    std::string lireNom()
+    {
+        const char* debut = c;
+        if (c < fin && lettre(*c))
+            while (c < fin && (lettre(*c) || chiffre(*c) || *c == '-' || *c == '.'))
+                ++c;
+        return std::string(debut, c);
+    }
+
+    // name="valeur", séparés par des espaces, jusqu'à « > » ou « /> » (non consommés).
+    bool attributs()
+    {
+        for (;;) {
+            const char* avant = c;
+            espaces();
+            if (c >= fin)
+                return false;
+            if (*c == '>' || (*c == '/' && c + 1 < fin && c[1] == '>'))
+                return true;
+            if (c == avant || lireNom().empty())
+                return false;
+            espaces();
+            if (!suit("="))
+                return false;
+            espaces();
+            if (!suit("\""))
+                return false;
+            while (c < fin && *c != 0 && *c != '"' && *c != '<')
+                ++c;
+            if (!suit("\""))
+                return false;
+        }
+    }
+
+    const char* c;
+    const char* const fin;
+};
 
 } // namespace
 
@@ -63,8 +196,12 @@ juce::String encoderBandes(const Bandes& bandes)
 
 bool decoderBandes(const juce::String& texte, float minimum, float maximum, Bandes& destination)
 {
+    // Le texte annonce sa taille avant le point, et JUCE réserve cette taille avant de décoder :
+    // une taille démesurée dans un projet hostile ferait tomber l'hôte. Seule celle des bandes passe.
+    if (texte.upToFirstOccurrenceOf(".", false, false) != juce::String(octetsBandes))
+        return false;
     juce::MemoryBlock bloc;
-    if (texte.isEmpty() || !bloc.fromBase64Encoding(texte) || bloc.getSize() != octetsBandes)
+    if (!bloc.fromBase64Encoding(texte) || bloc.getSize() != octetsBandes)
         return false;
     Bandes lues;
     const auto* octets = static_cast<const char*>(bloc.getData());
@@ -84,7 +221,10 @@ double lireDouble(const juce::ValueTree& element, const juce::Identifier& attrib
 {
     if (!element.hasProperty(attribut))
         return defaut;
-    const double valeur = element.getProperty(attribut);
+    const auto t = texteAttribut(element, attribut);
+    double valeur = 0.0; // un texte qui n'est pas un nombre vaut 0, comme pour JUCE
+    if (std::from_chars(t.data(), t.data() + t.size(), valeur).ec == std::errc::result_out_of_range)
+        return defaut;
     if (!std::isfinite(valeur))
         return defaut;
     return juce::jlimit(minimum, maximum, valeur);
@@ -179,7 +319,7 @@ std::unique_ptr<juce::XmlElement> lireEnveloppe(const void* donnees, int taille)
     const int octets = juce::jmin(taille - tailleEntete, longueur);
     // L'analyseur XML de JUCE lit au-delà de la fin d'un UTF-8 tronqué ou invalide : un projet
     // abîmé ferait planter l'hôte. Un texte qui n'est pas de l'UTF-8 valide n'est pas un état.
-    if (!juce::CharPointer_UTF8::isValidString(texte, octets))
+    if (!juce::CharPointer_UTF8::isValidString(texte, octets) || !LecteurStructure(texte, octets).saine())
         return nullptr;
     return juce::parseXML(juce::String::fromUTF8(texte, octets));
 }
@@ -203,7 +343,10 @@ std::optional<EtatLu> lireEtat(const void* donnees, int taille, const juce::Iden
     lu.parametres = juce::ValueTree::fromXml(*xml);
     const auto element = lu.parametres.getChildWithName(nomElementAppris);
     lu.appris = lireAppris(element);
-    lu.parametres.removeChild(element, nullptr);
+    // Seul le premier compte ; aucun ne doit rester dans l'arbre des paramètres, sans quoi un
+    // projet trafiqué y laisserait des APPRIS qui repartiraient à chaque enregistrement.
+    for (auto enTrop = element; enTrop.isValid(); enTrop = lu.parametres.getChildWithName(nomElementAppris))
+        lu.parametres.removeChild(enTrop, nullptr);
     return lu;
 }
 

@@ -135,6 +135,19 @@ TEST(Etat, AllerRetourComplet)
     EXPECT_TRUE(lu->parametres.getChildWithName("PARAM").isValid());
 }
 
+TEST(Etat, SeulLePremierAPPRISCompteEtAucunNeResteDansLArbre)
+{
+    auto arbre = parametres();
+    arbre.appendChild(elementAppris(apprisComplet()), nullptr);
+    arbre.appendChild(elementAppris(Appris{}), nullptr);
+    juce::MemoryBlock bloc;
+    ecrireEnveloppe(*arbre.createXml(), bloc);
+    const auto lu = lire(bloc);
+    ASSERT_TRUE(lu.has_value());
+    EXPECT_TRUE(lu->appris.appris);
+    EXPECT_FALSE(lu->parametres.getChildWithName("APPRIS").isValid());
+}
+
 TEST(Etat, AvantTouteEcouteSeulsVersionEtDrapeau)
 {
     const auto element = elementAppris(Appris{});
@@ -160,6 +173,16 @@ TEST(Etat, DonneesQuiNeSontPasUnEtatDeTalve)
         ecrireEnveloppe(xml, b);
         return b;
     };
+    auto texte = [](const juce::String& xml) {
+        juce::MemoryBlock b;
+        juce::MemoryOutputStream sortie(b, false);
+        sortie.writeInt(0x21324356);
+        sortie.writeInt(static_cast<int>(xml.getNumBytesAsUTF8()));
+        sortie << xml;
+        sortie.writeByte(0);
+        sortie.flush();
+        return juce::MemoryBlock(b.getData(), static_cast<size_t>(sortie.getPosition()));
+    };
     auto tronque = [&](size_t taille) { return juce::MemoryBlock(bon.getData(), taille); };
     auto mauvaisMagique = bon;
     static_cast<char*>(mauvaisMagique.getData())[0] ^= 1;
@@ -175,6 +198,12 @@ TEST(Etat, DonneesQuiNeSontPasUnEtatDeTalve)
         {avecRacine("AUTRE"), false, "racine d'un autre nom"},
         {avecRacine("talve"), true, "racine à la casse près"},
         {avecLongueur(1 << 30), true, "longueur trop grande : le texte s'arrête à la fin des données"},
+        {texte("<TALVE>" + juce::String::repeatedString("<PARAM ", 120)), false, "balises laissées ouvertes"},
+        {texte("<TALVE><PARAM id=\"a\" 2\" value=\"1\"/></TALVE>"), false, "guillemets désappariés"},
+        {texte("<TALVE></PARAM></TALVE>"), false, "fermeture d'une balise jamais ouverte"},
+        {texte("<TALVE/><TALVE/>"), false, "deux racines"},
+        {texte("<?xml version=\"1.0\"?> <TALVE><!-- note --><PARAM id=\"amount\" value=\"1\"/></TALVE>"), true,
+         "déclaration et commentaire"},
     };
     for (const auto& c : cas)
         EXPECT_EQ(lire(c.bloc).has_value(), c.accepte) << c.nom;
@@ -239,6 +268,15 @@ TEST(Etat, RelectureDesChampsAbimes)
              EXPECT_EQ(a.grave, 0.0);
              EXPECT_EQ(a.largeur, 0.0);
          }},
+        {"taille annoncée démesurée : bruit illisible, sans rien réserver",
+         [](auto& e) { e.setProperty("bruit", "88888888888888888888." + encoderBandes(Bandes{}).fromFirstOccurrenceOf(".", false, false), nullptr); },
+         [](const Appris& a) { EXPECT_TRUE(a.appris); EXPECT_FALSE(a.aBruit); }},
+        {"nombres sans fin : valeur par défaut ou bornée", [](auto& e) {
+             e.setProperty("secondes", "1e99999999999999", nullptr);
+             e.setProperty("coups", juce::String::repeatedString("9", 400), nullptr);
+             e.setProperty("aCourbe", juce::String::repeatedString("7", 40), nullptr);
+         },
+         [](const Appris& a) { EXPECT_EQ(a.secondes, 0.0); EXPECT_EQ(a.coups, 0.0); EXPECT_TRUE(a.aCourbe); }},
         {"niveaux hors plage bornés", [](auto& e) { e.setProperty("correction", encoderBandes(rampe(-20.0f, 0.5f)), nullptr); },
          [](const Appris& a) {
              EXPECT_TRUE(a.aCourbe);
