@@ -25,6 +25,9 @@ installer_paquets() {
     fi
 }
 
+# Chemins relatifs au dépôt dans le cache de ccache : un autre clone (celui de la CI) en profite.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
+
 # construire DOSSIER [options cmake...] : configure (une fois) et construit en Release avec Ninja.
 construire() {
     local dossier="$1"
