@@ -38,8 +38,8 @@ def solve(A,b):
         s=b[c]-sum(A[c][k]*x[k] for k in range(c+1,n))
         x[c]=s/A[c][c] if abs(A[c][c])>1e-12 else 0
     return x
-def dessiner(spec, bruit, aBruit, fam, conf, pente, fs):
-    S=lisser3(spec); bas,haut,pB,pH,det,ten,prot=ZONES[fam]; H=min(haut,0.42*fs)
+def dessiner(spectre, bruit, aBruit, fam, conf, pente, fs):
+    S=lisser3(spectre); bas,haut,pB,pH,det,ten,prot=ZONES[fam]; H=min(haut,0.42*fs)
     corr=[0.0]*N; visee=[0.0]*N
     cand=[j for j in range(N) if bas<=fb(j)<=H and S[j]>-190]
     if not cand: return None
@@ -102,7 +102,7 @@ def dessiner(spec, bruit, aBruit, fam, conf, pente, fs):
     tap[zb]=tap[zh]=1/3; tap[zb+1]=tap[zh-1]=2/3
     st=0.4+0.6*min(1,max(0,conf))
     for j in Z: C[j]*=st*tap[j]
-    Pk=[K(fb(j))*10**(spec[j]/10) if (spec[j]>-190 and fb(j)<0.49*fs) else 0 for j in range(N)]
+    Pk=[K(fb(j))*10**(spectre[j]/10) if (spectre[j]>-190 and fb(j)<0.49*fs) else 0 for j in range(N)]
     tot=sum(Pk)
     def v(y): return {j:min(6,max(-9,C[j]+tap[j]*(I[j] if y>0 else w[j])*y)) for j in Z}
     def L(y):
@@ -126,7 +126,7 @@ def cloche(fc,G,fs,f):
     A=10**(G/40); g0=math.tan(math.pi*min(fc,0.49*fs)/fs); W=math.tan(math.pi*min(f,0.4999*fs)/fs)/g0
     return 20*math.log10(math.hypot(1-W*W,W*A/3)/math.hypot(1-W*W,W/(3*A)))
 def fcl(k): return 1000*2**((k-16)/3)
-def ajuster(d, spec, fs):
+def ajuster(d, spectre, fs):
     n=0
     while n<29 and fcl(n)<0.45*fs: n+=1
     corr=d['corr']
@@ -155,7 +155,7 @@ def ajuster(d, spec, fs):
         dl=solve(H,b)
         g=[min(12,max(-15,g[k]+dl[k])) for k in range(n)]
     g=[f32(x) for x in g]+[0.0]*(29-n)
-    Pk=[K(fb(j))*10**(spec[j]/10) if (spec[j]>-190 and fb(j)<0.49*fs) else 0 for j in range(N)]
+    Pk=[K(fb(j))*10**(spectre[j]/10) if (spectre[j]>-190 and fb(j)<0.49*fs) else 0 for j in range(N)]
     S=sum(Pk); tab=[0.0]*65
     for k in range(1,65):
         s=sum(Pk[j]*10**(sum(cloche(fcl(q),g[q]*k/32,fs,fb(j)) for q in range(n))/10) for j in range(N) if Pk[j]>0)
