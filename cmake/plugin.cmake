@@ -23,6 +23,8 @@ juce_add_plugin(Talve
     IS_MIDI_EFFECT FALSE
     EDITOR_WANTS_KEYBOARD_FOCUS TRUE
     COPY_PLUGIN_AFTER_BUILD FALSE)
+# L'enveloppe VST3 de JUCE, corrigée pour les états dont la fin annonce plus qu'ils ne contiennent.
+include("${CMAKE_CURRENT_LIST_DIR}/correctif_vst3.cmake")
 
 file(GLOB sources_processeur CONFIGURE_DEPENDS
     "${CMAKE_SOURCE_DIR}/src/processeur/*.cpp"
@@ -38,6 +40,9 @@ target_link_libraries(Talve
         talve_coeur
         juce::juce_recommended_config_flags
         juce::juce_recommended_warning_flags)
+if(WIN32)
+    target_link_libraries(Talve PRIVATE talve_images_windows)
+endif()
 # Les tests du processeur se lient à cette bibliothèque : ils héritent de ses en-têtes et définitions JUCE.
 target_compile_definitions(Talve INTERFACE $<TARGET_PROPERTY:Talve,COMPILE_DEFINITIONS>)
 target_include_directories(Talve INTERFACE $<TARGET_PROPERTY:Talve,INCLUDE_DIRECTORIES>)
