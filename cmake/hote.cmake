@@ -11,6 +11,8 @@ target_link_libraries(talve_juce_hote
 if(UNIX AND NOT APPLE)
     # La JUCE de Debian lie libpng et libjpeg du système, que ses propres cibles ajoutent d'elles-mêmes.
     target_link_libraries(talve_juce_hote PUBLIC juce::pkgconfig_JUCE_IMG_LINUX_DEPS)
+elseif(WIN32)
+    target_link_libraries(talve_juce_hote PUBLIC talve_images_windows)
 endif()
 target_compile_definitions(talve_juce_hote
     PUBLIC
@@ -29,20 +31,39 @@ set_target_properties(talve_juce_hote PROPERTIES
 
 file(GLOB sources_hote CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tools/hote/*.cpp")
 list(FILTER sources_hote EXCLUDE REGEX "main\\.cpp$")
+if(WIN32)
+    # Le thème du bureau et la lecture de l'écran passent par X : l'hôte Windows a les siens.
+    list(FILTER sources_hote EXCLUDE REGEX "_x(11)?\\.cpp$")
+else()
+    list(FILTER sources_hote EXCLUDE REGEX "_windows\\.cpp$")
+endif()
 # L'état du plug-in se relit avec le même code que le plug-in : les outils voient ce qu'il a appris.
 add_library(talve_hote STATIC ${sources_hote} "${CMAKE_SOURCE_DIR}/src/processeur/etat.cpp")
 target_include_directories(talve_hote PUBLIC "${CMAKE_SOURCE_DIR}/tools" "${CMAKE_SOURCE_DIR}/src")
 target_link_libraries(talve_hote PUBLIC talve_juce_hote talve_coeur)
 # Le chemin du paquet construit, pour que les outils le trouvent sans argument.
-target_compile_definitions(talve_hote PUBLIC
-    TALVE_PAQUET_VST3="${CMAKE_BINARY_DIR}/Talve_artefacts/$<CONFIG>/VST3/Talve.vst3")
+set(paquet_vst3 "${CMAKE_BINARY_DIR}/Talve_artefacts/$<CONFIG>/VST3/Talve.vst3")
+if(WIN32)
+    # L'hébergement VST3 de JUCE 7.0.5 sous Windows charge le module du paquet, pas le dossier.
+    string(APPEND paquet_vst3 "/Contents/x86_64-win/Talve.vst3")
+endif()
+target_compile_definitions(talve_hote PUBLIC TALVE_PAQUET_VST3="${paquet_vst3}")
 add_dependencies(talve_hote Talve_VST3)
 
 add_executable(talve_hote_console "${CMAKE_SOURCE_DIR}/tools/hote/main.cpp")
 target_link_libraries(talve_hote_console PRIVATE talve_hote)
 if(UNIX AND NOT APPLE)
     find_package(X11 REQUIRED)
-    target_link_libraries(talve_hote PRIVATE X11::X11)
+    # XTest : l'hôte clique dans la fenêtre du plug-in comme la souris d'un utilisateur.
+    if(NOT X11_XTest_FOUND)
+        message(FATAL_ERROR "libXtst introuvable (paquet Debian libxtst-dev)")
+    endif()
+    target_link_libraries(talve_hote PRIVATE X11::X11 X11::Xtst)
+endif()
+
+if(WIN32)
+    # Sous Windows, l'hôte de test et ses tests suffisent : les outils restent sous Linux.
+    return()
 endif()
 
 # L'outil en ligne de commande talve (analyse et rendu d'un fichier par le vrai paquet) ; ses pièces

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Construit tout et fait passer tous les tests : le cœur, le plug-in dans l'hôte sans tête et
-# l'éditeur ; puis le cœur sous AddressSanitizer + UBSan, le moteur et son travailleur sous
-# ThreadSanitizer, et une minute de fuzzing du chargeur d'état.
+# l'éditeur, le module Windows sous Wine ; puis le cœur sous AddressSanitizer + UBSan, le moteur
+# et son travailleur sous ThreadSanitizer, et une minute de fuzzing du chargeur d'état.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/commun.sh
@@ -12,6 +12,8 @@ construire build
 xvfb-run -a ctest --test-dir build --output-on-failure -j "$(nproc)"
 # Deux minutes de torture graine fixe (40 min de son) ; les longues et les instrumentées : scripts/torture.sh.
 xvfb-run -a ./build/talve_torture --graine 1 --minutes 40
+# Le même plug-in compilé pour Windows, essayé sous Wine (TALVE_SANS_WINDOWS=1 le saute hors CI).
+./scripts/test-windows.sh
 
 construire build-asan -DTALVE_PLUGIN=OFF -DTALVE_BENCH=OFF -DTALVE_SANITIZE=address
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \

@@ -1,23 +1,14 @@
 // Apprendre, enregistrer, rouvrir : le vrai paquet dans l'hôte sans tête, comme un projet qu'on referme.
 #include "fixture_hote.h"
-#include "piste.h"
-
-#include <chrono>
-#include <thread>
+#include "jeu.h"
+#include "projets.h"
 
 #include "processeur/etat.h"
 
 namespace talve::hote {
 namespace {
 
-constexpr double frequence = 48000.0;
-constexpr int bloc = 512;
-const juce::Identifier typeTalve("TALVE");
-
-// L'hôte va plus vite que le temps réel, mais à un rythme que le travailleur suit : dix fois le
-// temps réel remplit l'anneau de capture (2,7 s de son) en plus de 250 ms, quand le travailleur le
-// vide au moins toutes les 15 ms pendant l'écoute.
-constexpr double foisTempsReel = 10.0;
+using namespace jeu;
 
 class Apprentissage : public FixtureHote {
 protected:
@@ -25,44 +16,6 @@ protected:
     {
         FixtureHote::SetUp();
         hote->nommerPiste("Lead Vox");
-    }
-
-    // Joue des blocs de la piste à l'allure de l'hôte ; rend la sortie mise bout à bout (canal 0).
-    std::vector<float> jouer(HoteSansTete& h, PisteInegale& piste, double secondes, std::vector<float>* entree = nullptr)
-    {
-        std::vector<float> sortie;
-        juce::AudioBuffer<float> tampon(2, bloc);
-        const auto debut = std::chrono::steady_clock::now();
-        const int blocs = static_cast<int>(secondes * frequence / bloc);
-        for (int b = 0; b < blocs; ++b) {
-            piste.remplir(tampon);
-            if (entree != nullptr)
-                entree->insert(entree->end(), tampon.getReadPointer(0), tampon.getReadPointer(0) + bloc);
-            h.traiter(tampon);
-            sortie.insert(sortie.end(), tampon.getReadPointer(0), tampon.getReadPointer(0) + bloc);
-            const auto echeance = debut + std::chrono::duration<double>((b + 1) * bloc / frequence / foisTempsReel);
-            std::this_thread::sleep_until(echeance);
-        }
-        return sortie;
-    }
-
-    Appris appris(HoteSansTete& h)
-    {
-        const auto bloc = h.etat();
-        const auto lu = etat::lireEtat(bloc.getData(), static_cast<int>(bloc.getSize()), typeTalve);
-        EXPECT_TRUE(lu.has_value());
-        return lu ? lu->appris : Appris{};
-    }
-
-    // Joue par tranches d'une demi-seconde jusqu'à la fin de l'écoute ; rend les secondes jouées.
-    double jouerJusquAApprendre(HoteSansTete& h, PisteInegale& piste)
-    {
-        double jouees = 0;
-        while (!appris(h).appris && jouees < 60.0) {
-            jouer(h, piste, 0.5);
-            jouees += 0.5;
-        }
-        return jouees;
     }
 
     PisteInegale piste{frequence, 42};
@@ -103,7 +56,7 @@ TEST_F(Apprentissage, ApprendRecoitLaCourbeEtSeRouvreALIdentique)
 
     const double jouees = jouerJusquAApprendre(*hote, piste);
     EXPECT_GE(jouees, 20.0);
-    const auto a = appris(*hote);
+    const auto a = apprisDe(*hote);
     ASSERT_TRUE(a.appris) << "l'écoute ne s'est pas terminée en " << jouees << " s";
     EXPECT_GE(a.secondes, 20.0);
     EXPECT_LT(a.secondes, 20.5);
@@ -127,6 +80,7 @@ TEST_F(Apprentissage, ApprendRecoitLaCourbeEtSeRouvreALIdentique)
     // Rouvrir : une instance neuve reçoit l'état avant d'être préparée et rend le même son sans réécouter.
     const auto etatEnregistre = hote->etat();
     garder("lead-vox.bin", etatEnregistre);
+    const auto projet = hote->etatHote();
     juce::String erreur;
     auto rouvert = HoteSansTete::charger(cheminPaquetParDefaut(), erreur);
     ASSERT_NE(rouvert, nullptr) << erreur;
@@ -137,17 +91,15 @@ TEST_F(Apprentissage, ApprendRecoitLaCourbeEtSeRouvreALIdentique)
 
     // Les deux instances reçoivent la même piste ; la courbe restaurée arrive en 0,12 s et les états
     // des filtres se rejoignent en moins d'une seconde.
-    PisteInegale pisteA(frequence, 7), pisteB(frequence, 7);
-    jouer(*hote, pisteA, 1.5);
-    jouer(*rouvert, pisteB, 1.5);
-    const auto sortieA = jouer(*hote, pisteA, 1.0);
-    const auto sortieB = jouer(*rouvert, pisteB, 1.0);
+    const auto sortieA = rendreApresReouverture(*hote);
+    const auto sortieB = rendreApresReouverture(*rouvert);
     float pire = 0;
     for (size_t i = 0; i < sortieA.size(); ++i)
         pire = std::max(pire, std::abs(sortieA[i] - sortieB[i]));
     EXPECT_LT(pire, 1e-6f) << "même courbe, même compensation, même son";
+    projets::garder({projet, etatEnregistre, sortieB});
 
-    const auto b = appris(*rouvert);
+    const auto b = apprisDe(*rouvert);
     EXPECT_TRUE(b.appris);
     EXPECT_EQ(b.secondes, a.secondes) << "pas de nouvelle écoute";
     EXPECT_EQ(b.correction, a.correction) << "la correction figée est reprise";
@@ -156,13 +108,13 @@ TEST_F(Apprentissage, ApprendRecoitLaCourbeEtSeRouvreALIdentique)
 TEST_F(Apprentissage, ChangerDInstrumentRefaitLaCourbeSansReecouter)
 {
     jouerJusquAApprendre(*hote, piste);
-    const auto a = appris(*hote);
+    const auto a = apprisDe(*hote);
     ASSERT_TRUE(a.appris);
     hote->definir("famille", static_cast<float>(cordes));
     Appris b;
     for (int essai = 0; essai < 200 && b.famille != cordes; ++essai) {
         jouer(*hote, piste, 0.05);
-        b = appris(*hote);
+        b = apprisDe(*hote);
     }
     EXPECT_EQ(b.famille, cordes);
     EXPECT_EQ(b.secondes, a.secondes);
@@ -174,7 +126,7 @@ TEST_F(Apprentissage, EtatsAbimesNeCassentRienEtNeChangentQueCeQuIlsPeuvent)
 {
     hote->definir("amount", 75.0f);
     const auto bon = [&] {
-        juce::ValueTree parametres(typeTalve);
+        juce::ValueTree parametres(typeEtatTalve());
         juce::ValueTree p("PARAM");
         p.setProperty("id", "amount", nullptr).setProperty("value", 120.0, nullptr);
         parametres.appendChild(p, nullptr);
@@ -212,7 +164,7 @@ TEST_F(Apprentissage, EtatsAbimesNeCassentRienEtNeChangentQueCeQuIlsPeuvent)
     // Lisible mais sans spectre décodable : les paramètres sont repris, l'appris est vide.
     hote->restaurer(bon);
     EXPECT_NEAR(hote->valeur("amount"), 120.0f, 0.01f);
-    EXPECT_FALSE(appris(*hote).appris);
+    EXPECT_FALSE(apprisDe(*hote).appris);
 }
 
 } // namespace

@@ -1,47 +1,12 @@
 #include "hote/fenetre.h"
 
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
+#include <cmath>
+
+#include "hote/dessin_editeur.h"
+#include "hote/ecran.h"
+#include "hote/souris.h"
 
 namespace talve::hote {
-
-namespace {
-
-// Connexion X à soi, pour lire l'écran sans passer par la boucle de JUCE.
-struct ConnexionX {
-    ConnexionX() : d(XOpenDisplay(nullptr)) {}
-    ~ConnexionX()
-    {
-        if (d != nullptr)
-            XCloseDisplay(d);
-    }
-    ConnexionX(const ConnexionX&) = delete;
-    ConnexionX& operator=(const ConnexionX&) = delete;
-    ::Display* d;
-};
-
-// Une composante d'un pixel, quel que soit l'emplacement de son masque.
-juce::uint8 composante(unsigned long pixel, unsigned long masque)
-{
-    return masque == 0 ? 0 : static_cast<juce::uint8>((pixel & masque) >> __builtin_ctzl(masque));
-}
-
-int compterSous(::Display* d, ::Window fenetre)
-{
-    ::Window racine = 0, parent = 0;
-    ::Window* enfants = nullptr;
-    unsigned int nb = 0;
-    if (XQueryTree(d, fenetre, &racine, &parent, &enfants, &nb) == 0)
-        return 0;
-    int total = static_cast<int>(nb);
-    for (unsigned int i = 0; i < nb; ++i)
-        total += compterSous(d, enfants[i]);
-    if (enfants != nullptr)
-        XFree(enfants);
-    return total;
-}
-
-} // namespace
 
 // La fenêtre de premier niveau : elle suit la taille de l'éditeur, comme le cadre d'un hôte.
 class Fenetre::Cadre : public juce::Component, private juce::ComponentListener {
@@ -105,40 +70,30 @@ juce::Rectangle<int> Fenetre::taille() const { return editeur->getLocalBounds();
 
 juce::Image Fenetre::capturer() const
 {
-    const ConnexionX x;
     auto* pair = cadre->getPeer();
-    if (x.d == nullptr || pair == nullptr)
-        return {};
-    const auto fenetre = reinterpret_cast<::Window>(pair->getNativeHandle());
-    const auto racine = DefaultRootWindow(x.d);
-    int gauche = 0, haut = 0;
-    ::Window enfant = 0;
-    XTranslateCoordinates(x.d, fenetre, racine, 0, 0, &gauche, &haut, &enfant);
-    // L'écran composé, lu sur la racine : il contient la fenêtre du plug-in enchâssée dans la nôtre.
-    const auto ecran = juce::Rectangle<int>(DisplayWidth(x.d, DefaultScreen(x.d)), DisplayHeight(x.d, DefaultScreen(x.d)));
-    const auto zone = juce::Rectangle<int>(gauche, haut, cadre->getWidth(), cadre->getHeight()).getIntersection(ecran);
-    if (zone.isEmpty())
-        return {};
-    XImage* pixels = XGetImage(x.d, racine, zone.getX(), zone.getY(), static_cast<unsigned>(zone.getWidth()),
-                               static_cast<unsigned>(zone.getHeight()), AllPlanes, ZPixmap);
-    if (pixels == nullptr)
-        return {};
-    juce::Image image(juce::Image::RGB, zone.getWidth(), zone.getHeight(), false);
-    for (int y = 0; y < zone.getHeight(); ++y)
-        for (int xx = 0; xx < zone.getWidth(); ++xx) {
-            const auto p = XGetPixel(pixels, xx, y);
-            image.setPixelAt(xx, y, juce::Colour(composante(p, pixels->red_mask), composante(p, pixels->green_mask),
-                                                 composante(p, pixels->blue_mask)));
-        }
-    XDestroyImage(pixels);
-    return image;
+    return pair == nullptr ? juce::Image() : ecran::lire(pair->getNativeHandle(), cadre->getWidth(), cadre->getHeight());
 }
 
-int nombreFenetresX()
+bool Fenetre::cliquer(int x, int y)
 {
-    const ConnexionX x;
-    return x.d == nullptr ? -1 : compterSous(x.d, DefaultRootWindow(x.d));
+    auto* pair = cadre->getPeer();
+    return pair != nullptr && taille().contains(x, y) && souris::cliquer(pair->getNativeHandle(), x, y);
 }
+
+juce::Point<int> Fenetre::depuisDessin(juce::Point<float> pointDessin) const
+{
+    // Comme l'éditeur : la largeur donne l'échelle, ses proportions fixes tiennent la hauteur.
+    const float echelle = static_cast<float>(taille().getWidth()) / dessin::largeur;
+    return {static_cast<int>(std::floor(pointDessin.x * echelle)), static_cast<int>(std::floor(pointDessin.y * echelle))};
+}
+
+bool Fenetre::cliquerDessin(juce::Point<float> pointDessin)
+{
+    const auto point = depuisDessin(pointDessin);
+    return cliquer(point.x, point.y);
+}
+
+int nombreFenetres() { return ecran::nombreFenetres(); }
 
 bool enregistrerPng(const juce::Image& image, const juce::File& fichier)
 {

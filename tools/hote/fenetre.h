@@ -23,6 +23,14 @@ public:
     // Les pixels que le serveur X montre de la fenêtre (la partie hors de l'écran manque).
     juce::Image capturer() const;
 
+    // Un clic gauche au point de la fenêtre (en pixels), fait par le serveur X comme par la souris
+    // d'un utilisateur (XTest) ; le plug-in le reçoit quand la boucle des messages tourne ensuite.
+    // Faux, sans clic, si le point n'est pas dans la fenêtre ou pas sur l'écran.
+    bool cliquer(int x, int y);
+    // Un point du dessin de l'éditeur, à l'échelle de la largeur actuelle de la fenêtre.
+    juce::Point<int> depuisDessin(juce::Point<float> pointDessin) const;
+    bool cliquerDessin(juce::Point<float> pointDessin);
+
 private:
     class Cadre;
     Fenetre(std::unique_ptr<Cadre> cadre, std::unique_ptr<juce::AudioProcessorEditor> editeur);
@@ -31,8 +39,8 @@ private:
     std::unique_ptr<juce::AudioProcessorEditor> editeur;
 };
 
-// Nombre de fenêtres X sous la racine, à toute profondeur : une fenêtre oubliée s'y voit.
-int nombreFenetresX();
+// Nombre de fenêtres natives, à toute profondeur : une fenêtre oubliée s'y voit.
+int nombreFenetres();
 
 bool enregistrerPng(const juce::Image& image, const juce::File& fichier);
 

@@ -1,9 +1,10 @@
 // Torture du vrai paquet : un hôte hostile pendant des heures de son, plus vite que le temps réel.
 // Le fil audio traite des blocs de toutes tailles ; le fil des messages, en même temps, automatise
 // les paramètres, renomme la piste, enregistre et restaure des états sains ou abîmés, change de
-// fréquence et de disposition, remet à zéro et ouvre l'éditeur. Rien ne doit planter, aucun
-// échantillon ne doit être NaN, infini, dénormal ou au-dessus de +24 dBFS, et chaque état enregistré
-// doit se rouvrir à l'identique dans une instance neuve.
+// fréquence et de disposition, remet à zéro, ouvre l'éditeur et y clique « RÉÉCOUTER » à la souris.
+// Rien ne doit planter, aucun échantillon ne doit être NaN, infini, dénormal ou au-dessus de +24 dBFS,
+// et chaque état enregistré doit se rouvrir à l'identique dans une instance neuve.
+#include "hote/dessin_editeur.h"
 #include "hote/fenetre.h"
 #include "hote/hote_sans_tete.h"
 #include "torture/materiau.h"
@@ -27,6 +28,8 @@ constexpr float plafond = 15.848932f; // +24 dBFS
 constexpr double foisTempsReel = 20.0;
 constexpr int etatsGardesMax = 40;
 constexpr int blocMesure = 64;
+// Un éditeur ouvert reçoit en moyenne autant d'appuis sur « RÉÉCOUTER » avant d'être refermé.
+constexpr int appuisParFermeture = 3;
 
 struct Options {
     juce::int64 graine = 1;
@@ -41,7 +44,8 @@ struct Bilan {
     std::atomic<double> pireBloc{0};     // durée du plus long traitement / durée du bloc (blocs d'au moins 64)
     std::atomic<double> pireDureeUs{0};  // plus long traitement, toutes tailles
     long long changementsParametres = 0, nomsDePiste = 0, etatsEnregistres = 0, etatsRestaures = 0,
-              etatsAbimes = 0, preparations = 0, remisesAZero = 0, editeurs = 0;
+              etatsAbimes = 0, preparations = 0, remisesAZero = 0, editeurs = 0, appuisReecouter = 0,
+              clicsManques = 0;
 };
 
 // Le fil audio, que le fil des messages peut mettre en pause (préparer, changer de disposition).
@@ -213,6 +217,11 @@ void agir(hote::HoteSansTete& h, FilAudio& audio, juce::Random& r, Bilan& bilan,
             if (fenetre == nullptr) {
                 fenetre = hote::Fenetre::ouvrir(h);
                 ++bilan.editeurs;
+            } else if (r.nextInt(appuisParFermeture + 1) != 0) {
+                // Un vrai clic de souris : le plug-in le reçoit pendant que la boucle tourne ensuite.
+                ++bilan.appuisReecouter;
+                if (!fenetre->cliquerDessin(hote::dessin::boutonReecouter.getCentre()))
+                    ++bilan.clicsManques;
             } else {
                 fenetre.reset();
             }
@@ -270,14 +279,15 @@ int lancer(const Options& options)
     std::cout << "Graine " << options.graine << " : " << bilan.secondesAudio / 3600.0 << " h de son en " << mur
               << " s, " << bilan.blocs << " blocs, " << bilan.changementsParametres << " changements de paramètres, "
               << bilan.nomsDePiste << " noms de piste, " << bilan.preparations << " préparations, "
-              << bilan.remisesAZero << " remises à zéro, " << bilan.editeurs << " éditeurs ouverts\n"
+              << bilan.remisesAZero << " remises à zéro, " << bilan.editeurs << " éditeurs ouverts, "
+              << bilan.appuisReecouter << " appuis sur RÉÉCOUTER (" << bilan.clicsManques << " clics impossibles)\n"
               << "États : " << bilan.etatsEnregistres << " enregistrés, " << bilan.etatsRestaures << " restaurés, "
               << bilan.etatsAbimes << " abîmés refusés ou lus prudemment, " << etats.size() - static_cast<size_t>(perdus)
               << " / " << etats.size() << " rouverts à l'identique\n"
               << "Plus long bloc (64 échantillons ou plus) : " << bilan.pireBloc * 100.0 << " % de sa durée ; "
               << "plus long appel : " << bilan.pireDureeUs << " µs\n"
               << "Échantillons fautifs : " << bilan.fautes << '\n';
-    return bilan.fautes == 0 && perdus == 0 ? 0 : 1;
+    return bilan.fautes == 0 && perdus == 0 && bilan.clicsManques == 0 ? 0 : 1;
 }
 
 } // namespace

@@ -61,17 +61,17 @@ TEST_F(Fenetres, OuvrirEtFermerPlusieursFoisNeLaisseRien)
     // Un premier tour remplit les caches de JUCE (polices, images) et crée ses fenêtres cachées, une fois.
     ouvrir(p).reset();
     HoteSansTete::pomper(100);
-    const int fenetresAvant = nombreFenetresX();
+    const int fenetresAvant = nombreFenetres();
     const auto tasAvant = mallinfo2().uordblks;
 
     constexpr int cycles = 6;
     for (int i = 0; i < cycles; ++i) {
         auto fenetre = ouvrir(p);
         ASSERT_NE(fenetre, nullptr);
-        EXPECT_GT(nombreFenetresX(), fenetresAvant);
+        EXPECT_GT(nombreFenetres(), fenetresAvant);
         fenetre.reset();
         HoteSansTete::pomper(50);
-        EXPECT_EQ(nombreFenetresX(), fenetresAvant) << "tour " << i;
+        EXPECT_EQ(nombreFenetres(), fenetresAvant) << "tour " << i;
     }
     // Une fenêtre oubliée garderait au moins son image de 920 × 668 × 4 octets.
     const auto croissance = static_cast<double>(mallinfo2().uordblks) - static_cast<double>(tasAvant);

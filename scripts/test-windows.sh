@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Le même plug-in pour Windows 64 bits : compilé ici par mingw-w64 dans build-windows, puis chargé
+# sous Wine (écran X virtuel) par les tests d'hôte compilés pour Windows. Un projet appris sous Linux
+# se rouvre sous Windows, et inversement. TALVE_SANS_WINDOWS=1 le saute pour un essai local rapide,
+# jamais en CI.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/commun.sh
+source scripts/windows.sh
+
+if [ "${TALVE_SANS_WINDOWS:-0}" = 1 ]; then
+    if [ -z "${CI:-}" ]; then
+        echo "Test Windows sauté (TALVE_SANS_WINDOWS=1)."
+        exit 0
+    fi
+    echo "TALVE_SANS_WINDOWS ignoré : la CI fait toujours le test Windows."
+fi
+
+installer_paquets "${PAQUETS_WINDOWS[@]}"
+bibliotheques_mingw
+construire build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DJUCE_DIR="$(dossier_juce)" \
+    -DTALVE_MINGW_PREFIX="$PREFIXE_MINGW" -DTALVE_BENCH=OFF
+verifier_module build-windows/Talve_artefacts/Release/VST3/Talve.vst3/Contents/x86_64-win/Talve.vst3
+
+# Le projet appris sous Linux, que Windows doit rouvrir.
+construire build
+xvfb-run -a ./build/tests/tests_hote --gtest_brief=1 --gtest_filter='Apprentissage.ApprendRecoit*'
+
+export WINEPREFIX="$PWD/build-windows/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# Chaque passage a son écran ; le serveur Wine s'arrête avec lui pour ne pas survivre à son X.
+sous_wine() {
+    xvfb-run -a -s "-screen 0 1920x1200x24" sh -c 'wine "$@"; code=$?; wineserver -k; exit $code' wine "$@"
+}
+sous_wine build-windows/talve_hote_console.exe
+TALVE_PROJETS_AUTRE="$(winepath -w "$PWD/build/tests/projets")" sous_wine build-windows/tests/windows/tests_windows.exe
+echo "Capture de l'éditeur sous Windows : build-windows/captures/windows_920.png"
+
+# Et le projet appris sous Windows, rouvert sous Linux.
+TALVE_PROJETS_AUTRE="$PWD/build-windows/tests/windows/projets" \
+    xvfb-run -a ./build/tests/tests_hote --gtest_filter='Echange.*'

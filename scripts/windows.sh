@@ -1,0 +1,98 @@
+# Pièces du test Windows : chaîne mingw-w64, libpng et libjpeg compilées pour elle, Wine.
+# shellcheck shell=bash
+
+PAQUETS_WINDOWS=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 libz-mingw-w64-dev dpkg-dev wine wine64)
+
+# Les DLL que le module a le droit d'importer : celles de Windows, rien de la chaîne de compilation.
+DLL_SYSTEME=(advapi32 comdlg32 dxgi gdi32 imm32 kernel32 msvcrt ole32 oleaut32 shell32 shlwapi user32
+             version wininet winmm ws2_32 wsock32)
+
+# Les versions des paquets sources changent le cache ; la recette aussi (RECETTE).
+RECETTE_MINGW=1
+CACHE_MINGW="${TALVE_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/talve}/mingw-w64"
+
+sudo_si_besoin() {
+    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+# apt-get source veut des entrées deb-src : on les déduit des entrées deb du système, une fois.
+activer_sources_debian() {
+    if [ -n "$(apt-cache showsrc libpng1.6 2>/dev/null)" ]; then
+        return
+    fi
+    local liste=/etc/apt/sources.list.d/talve-deb-src.sources
+    if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+        sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources | sudo_si_besoin tee "$liste" >/dev/null
+    else
+        grep -h '^deb ' /etc/apt/sources.list | sed 's/^deb /deb-src /' |
+            sudo_si_besoin tee /etc/apt/sources.list.d/talve-deb-src.list >/dev/null
+    fi
+    sudo_si_besoin apt-get update -qq
+}
+
+version_source() {
+    apt-cache showsrc "$1" | awk '/^Version:/ { print $2; exit }'
+}
+
+# Construit (une fois par version) libjpeg et libpng statiques pour mingw-w64, depuis les paquets
+# sources Debian avec leurs correctifs ; écrit le préfixe d'installation dans PREFIXE_MINGW.
+bibliotheques_mingw() {
+    activer_sources_debian
+    local vjpeg vpng
+    vjpeg="$(version_source libjpeg-turbo)"
+    vpng="$(version_source libpng1.6)"
+    PREFIXE_MINGW="$CACHE_MINGW/r$RECETTE_MINGW-jpeg$vjpeg-png$vpng"
+    if [ -f "$PREFIXE_MINGW/fait" ]; then
+        return
+    fi
+    echo "libjpeg $vjpeg et libpng $vpng pour mingw-w64 -> $PREFIXE_MINGW"
+    local travail
+    travail="$(mktemp -d)"
+    (
+        cd "$travail"
+        apt-get source -qq libjpeg-turbo libpng1.6 >/dev/null 2>&1
+        local chaine="$OLDPWD/cmake/mingw-w64.cmake"
+        local communs=(-G Ninja -DCMAKE_TOOLCHAIN_FILE="$chaine" -DCMAKE_BUILD_TYPE=Release
+                       -DCMAKE_INSTALL_PREFIX="$PREFIXE_MINGW" -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+        cmake -S libjpeg-turbo-*/ -B jpeg "${communs[@]}" -DENABLE_SHARED=OFF -DWITH_SIMD=OFF -DWITH_TURBOJPEG=OFF >/dev/null
+        cmake --build jpeg >/dev/null
+        cmake --install jpeg >/dev/null
+        # JUCE lit la bibliothèque de l'intérieur (JPEG_INTERNALS) et déclare son boolean même après
+        # windows.h : l'en-tête installé le déclare toujours, comme la bibliothèque a été compilée.
+        cp libjpeg-turbo-*/jpegint.h "$PREFIXE_MINGW/include/"
+        perl -0pi -e 's/#ifndef __RPCNDR_H__[^\n]*\ntypedef unsigned char boolean;\n#endif/typedef unsigned char boolean;/' \
+            "$PREFIXE_MINGW/include/jconfig.h"
+        grep -q '^typedef unsigned char boolean;' "$PREFIXE_MINGW/include/jconfig.h"
+        cmake -S libpng1.6-*/ -B png "${communs[@]}" -DPNG_SHARED=OFF -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF >/dev/null 2>&1
+        cmake --build png >/dev/null
+        cmake --install png >/dev/null
+    )
+    rm -rf "$travail"
+    touch "$PREFIXE_MINGW/fait"
+}
+
+dossier_juce() {
+    local config
+    config="$(ls /usr/lib/*/cmake/JUCE-*/JUCEConfig.cmake | head -n 1)"
+    dirname "$config"
+}
+
+# Le module n'exporte que l'entrée VST3 et n'importe que des DLL de Windows.
+verifier_module() {
+    local module="$1" entetes
+    entetes="$(x86_64-w64-mingw32-objdump -p "$module")"
+    for symbole in GetPluginFactory InitDll ExitDll; do
+        if ! grep -Eq "^\s+\[\s*[0-9]+\] $symbole$" <<<"$entetes"; then
+            echo "le module n'exporte pas $symbole" >&2
+            return 1
+        fi
+    done
+    local dll
+    while read -r dll; do
+        if [[ ! " ${DLL_SYSTEME[*]} " == *" ${dll,,} "* ]]; then
+            echo "le module importe $dll.dll, qui n'est pas une DLL de Windows" >&2
+            return 1
+        fi
+    done < <(sed -n 's/^\s*DLL Name: \(.*\)\.dll$/\1/ip' <<<"$entetes")
+    echo "Module Windows : exporte GetPluginFactory, InitDll, ExitDll ; importe $(sed -n 's/^\s*DLL Name: //p' <<<"$entetes" | tr '\n' ' ')"
+}
