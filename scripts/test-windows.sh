@@ -27,12 +27,29 @@ construire build
 xvfb-run -a ./build/tests/tests_hote --gtest_brief=1 --gtest_filter='Apprentissage.ApprendRecoit*'
 
 export WINEPREFIX="$PWD/build-windows/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-# Chaque passage a son écran ; le serveur Wine s'arrête avec lui pour ne pas survivre à son X.
+# Chaque passage a son écran. Le serveur Wine et son bureau s'arrêtent avec lui : un passage suivant
+# qui les trouverait encore là dessinerait sur un écran disparu.
 sous_wine() {
-    xvfb-run -a -s "-screen 0 1920x1200x24" sh -c 'wine "$@"; code=$?; wineserver -k; exit $code' wine "$@"
+    xvfb-run -a -s "-screen 0 1920x1200x24" sh -c 'wine "$@"; code=$?; wineserver -k; wineserver -w; exit $code' wine "$@"
 }
 sous_wine build-windows/talve_hote_console.exe
-TALVE_PROJETS_AUTRE="$(winepath -w "$PWD/build/tests/projets")" sous_wine build-windows/tests/windows/tests_windows.exe
+
+# Le disque Z: de Wine est la racine : pas de winepath, qui lancerait un serveur Wine sans écran.
+chemin_windows() {
+    local chemin
+    chemin="$(realpath -m "$1")"
+    echo "Z:${chemin//\//\\}"
+}
+
+# Un programme qui plante sous Wine peut rendre 0 : le rapport XML de GoogleTest fait foi.
+rapport=build-windows/tests/windows/resultats.xml
+rm -f "$rapport"
+TALVE_PROJETS_AUTRE="$(chemin_windows build/tests/projets)" \
+    sous_wine build-windows/tests/windows/tests_windows.exe --gtest_output="xml:$(chemin_windows "$rapport")"
+if ! grep -Eq '<testsuites tests="[1-9][0-9]*" failures="0" disabled="0" errors="0"' "$rapport"; then
+    echo "tests Windows en échec (ou interrompus) : voir $rapport" >&2
+    exit 1
+fi
 echo "Capture de l'éditeur sous Windows : build-windows/captures/windows_920.png"
 
 # Et le projet appris sous Windows, rouvert sous Linux.

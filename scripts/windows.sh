@@ -7,7 +7,7 @@ PAQUETS_WINDOWS=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 libz-mingw
 DLL_SYSTEME=(advapi32 comdlg32 dxgi gdi32 imm32 kernel32 msvcrt ole32 oleaut32 shell32 shlwapi user32
              version wininet winmm ws2_32 wsock32)
 
-# Les versions des paquets sources changent le cache ; la recette aussi (RECETTE).
+# Le cache change avec les versions des paquets sources et avec la recette ci-dessous.
 RECETTE_MINGW=1
 CACHE_MINGW="${TALVE_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/talve}/mingw-w64"
 
@@ -30,8 +30,27 @@ activer_sources_debian() {
     sudo_si_besoin apt-get update -qq
 }
 
-version_source() {
-    apt-cache showsrc "$1" | awk '/^Version:/ { print $2; exit }'
+# Les versions sources connues d'un paquet, de la plus récente à la plus ancienne.
+versions_source() {
+    apt-cache showsrc "$1" | awk '/^Version:/ { print $2 }' | sort -u | sort -r -V
+}
+
+# Télécharge et déballe (correctifs Debian appliqués) la plus récente version que le miroir sert
+# vraiment : un miroir de sécurité peut annoncer une version qu'il n'a pas.
+recuperer_source() {
+    local paquet="$1" version
+    for version in $(versions_source "$paquet"); do
+        if apt-get source -qq "$paquet=$version" >/dev/null 2>&1; then
+            echo "$version"
+            return
+        fi
+    done
+    echo "source Debian de $paquet introuvable" >&2
+    return 1
+}
+
+prefixe_mingw() {
+    echo "$CACHE_MINGW/r$RECETTE_MINGW-jpeg${1//:/_}-png${2//:/_}"
 }
 
 # Construit (une fois par version) libjpeg et libpng statiques pour mingw-w64, depuis les paquets
@@ -39,34 +58,36 @@ version_source() {
 bibliotheques_mingw() {
     activer_sources_debian
     local vjpeg vpng
-    vjpeg="$(version_source libjpeg-turbo)"
-    vpng="$(version_source libpng1.6)"
-    PREFIXE_MINGW="$CACHE_MINGW/r$RECETTE_MINGW-jpeg$vjpeg-png$vpng"
-    if [ -f "$PREFIXE_MINGW/fait" ]; then
-        return
-    fi
-    echo "libjpeg $vjpeg et libpng $vpng pour mingw-w64 -> $PREFIXE_MINGW"
-    local travail
+    for vjpeg in $(versions_source libjpeg-turbo); do
+        for vpng in $(versions_source libpng1.6); do
+            PREFIXE_MINGW="$(prefixe_mingw "$vjpeg" "$vpng")"
+            if [ -f "$PREFIXE_MINGW/fait" ]; then
+                return
+            fi
+        done
+    done
+    local chaine="$PWD/cmake/mingw-w64.cmake" travail
     travail="$(mktemp -d)"
-    (
-        cd "$travail"
-        apt-get source -qq libjpeg-turbo libpng1.6 >/dev/null 2>&1
-        local chaine="$OLDPWD/cmake/mingw-w64.cmake"
-        local communs=(-G Ninja -DCMAKE_TOOLCHAIN_FILE="$chaine" -DCMAKE_BUILD_TYPE=Release
-                       -DCMAKE_INSTALL_PREFIX="$PREFIXE_MINGW" -DCMAKE_C_COMPILER_LAUNCHER=ccache)
-        cmake -S libjpeg-turbo-*/ -B jpeg "${communs[@]}" -DENABLE_SHARED=OFF -DWITH_SIMD=OFF -DWITH_TURBOJPEG=OFF >/dev/null
-        cmake --build jpeg >/dev/null
-        cmake --install jpeg >/dev/null
-        # JUCE lit la bibliothèque de l'intérieur (JPEG_INTERNALS) et déclare son boolean même après
-        # windows.h : l'en-tête installé le déclare toujours, comme la bibliothèque a été compilée.
-        cp libjpeg-turbo-*/jpegint.h "$PREFIXE_MINGW/include/"
-        perl -0pi -e 's/#ifndef __RPCNDR_H__[^\n]*\ntypedef unsigned char boolean;\n#endif/typedef unsigned char boolean;/' \
-            "$PREFIXE_MINGW/include/jconfig.h"
-        grep -q '^typedef unsigned char boolean;' "$PREFIXE_MINGW/include/jconfig.h"
-        cmake -S libpng1.6-*/ -B png "${communs[@]}" -DPNG_SHARED=OFF -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF >/dev/null 2>&1
-        cmake --build png >/dev/null
-        cmake --install png >/dev/null
-    )
+    pushd "$travail" >/dev/null
+    vjpeg="$(recuperer_source libjpeg-turbo)"
+    vpng="$(recuperer_source libpng1.6)"
+    PREFIXE_MINGW="$(prefixe_mingw "$vjpeg" "$vpng")"
+    echo "libjpeg $vjpeg et libpng $vpng pour mingw-w64 -> $PREFIXE_MINGW"
+    local communs=(-G Ninja -DCMAKE_TOOLCHAIN_FILE="$chaine" -DCMAKE_BUILD_TYPE=Release
+                   -DCMAKE_INSTALL_PREFIX="$PREFIXE_MINGW" -DCMAKE_C_COMPILER_LAUNCHER=ccache -Wno-dev)
+    cmake -S libjpeg-turbo-*/ -B jpeg "${communs[@]}" -DENABLE_SHARED=OFF -DWITH_SIMD=OFF -DWITH_TURBOJPEG=OFF >/dev/null
+    cmake --build jpeg >/dev/null
+    cmake --install jpeg >/dev/null
+    # JUCE lit la bibliothèque de l'intérieur (JPEG_INTERNALS) et veut son boolean même après
+    # windows.h : l'en-tête installé le déclare toujours, du type avec lequel elle a été compilée.
+    cp libjpeg-turbo-*/jpegint.h "$PREFIXE_MINGW/include/"
+    perl -0pi -e 's/#ifndef __RPCNDR_H__[^\n]*\ntypedef unsigned char boolean;\n#endif/typedef unsigned char boolean;/' \
+        "$PREFIXE_MINGW/include/jconfig.h"
+    grep -q '^typedef unsigned char boolean;' "$PREFIXE_MINGW/include/jconfig.h"
+    cmake -S libpng1.6-*/ -B png "${communs[@]}" -DPNG_SHARED=OFF -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF >/dev/null 2>&1
+    cmake --build png >/dev/null
+    cmake --install png >/dev/null
+    popd >/dev/null
     rm -rf "$travail"
     touch "$PREFIXE_MINGW/fait"
 }

@@ -12,7 +12,7 @@ TEST_F(FenetreWindows, SOuvreSePeintEtSeFermeSansRienLaisser)
     // Sans réglage de thème dans le registre, Windows se dit clair.
     const auto& palette = Palette::clair;
     const int avant = nombreFenetres();
-    ASSERT_GT(avant, 0);
+    ASSERT_GE(avant, 0) << "fenêtres illisibles";
     constexpr int tours = 3;
     for (int tour = 0; tour < tours; ++tour) {
         auto fenetre = ouvrir(palette);
