@@ -1,5 +1,5 @@
 #pragma once
-// L'éditeur du plug-in ouvert comme un hôte l'ouvre : dans une vraie fenêtre X de premier niveau,
+// L'éditeur du plug-in ouvert comme un hôte l'ouvre : dans une vraie fenêtre de premier niveau,
 // redimensionné par l'hôte, photographié tel que l'écran le montre, puis fermé.
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -20,11 +20,11 @@ public:
     void redimensionner(int largeur, int hauteur);
     juce::Rectangle<int> taille() const;
 
-    // Les pixels que le serveur X montre de la fenêtre (la partie hors de l'écran manque).
+    // Les pixels que l'écran montre de la fenêtre (la partie hors de l'écran manque).
     juce::Image capturer() const;
 
-    // Un clic gauche au point de la fenêtre (en pixels), fait par le serveur X comme par la souris
-    // d'un utilisateur (XTest) ; le plug-in le reçoit quand la boucle des messages tourne ensuite.
+    // Un clic gauche au point de la fenêtre (en pixels), fait par le système comme par la souris d'un
+    // utilisateur (XTest, SendInput) ; le plug-in le reçoit quand la boucle des messages tourne ensuite.
     // Faux, sans clic, si le point n'est pas dans la fenêtre ou pas sur l'écran.
     bool cliquer(int x, int y);
     // Un point du dessin de l'éditeur, à l'échelle de la largeur actuelle de la fenêtre.
