@@ -1,24 +1,12 @@
 #include "hote/ecran.h"
 
-#include <X11/Xlib.h>
 #include <X11/Xutil.h>
+
+#include "hote/connexion_x11.h"
 
 namespace talve::hote::ecran {
 
 namespace {
-
-// Connexion X à soi, pour lire l'écran sans passer par la boucle de JUCE.
-struct ConnexionX {
-    ConnexionX() : d(XOpenDisplay(nullptr)) {}
-    ~ConnexionX()
-    {
-        if (d != nullptr)
-            XCloseDisplay(d);
-    }
-    ConnexionX(const ConnexionX&) = delete;
-    ConnexionX& operator=(const ConnexionX&) = delete;
-    ::Display* d;
-};
 
 // Une composante d'un pixel, quel que soit l'emplacement de son masque.
 juce::uint8 composante(unsigned long pixel, unsigned long masque)
