@@ -38,7 +38,7 @@ else()
     list(FILTER sources_hote EXCLUDE REGEX "_windows\\.cpp$")
 endif()
 # L'état du plug-in se relit avec le même code que le plug-in : les outils voient ce qu'il a appris.
-add_library(talve_hote STATIC ${sources_hote} "${CMAKE_SOURCE_DIR}/src/processeur/etat.cpp")
+add_library(talve_hote STATIC ${sources_hote} ${TALVE_SOURCES_ETAT})
 target_include_directories(talve_hote PUBLIC "${CMAKE_SOURCE_DIR}/tools" "${CMAKE_SOURCE_DIR}/src")
 target_link_libraries(talve_hote PUBLIC talve_juce_hote talve_coeur)
 # Le chemin du paquet construit, pour que les outils le trouvent sans argument.

@@ -1,5 +1,7 @@
 #include "processeur/match_processor.h"
 
+#include <algorithm>
+
 #include "editeur/match_editor.h"
 #include "processeur/etat.h"
 #include "processeur/parametres.h"
@@ -88,10 +90,19 @@ void MatchProcessor::getStateInformation(juce::MemoryBlock& destination)
 
 void MatchProcessor::setStateInformation(const void* data, int sizeInBytes)
 {
-    auto lu = etat::lireEtat(data, sizeInBytes, parametres.state.getType());
+    const auto lu = etat::lireEtat(data, sizeInBytes, parametres.state.getType());
     if (!lu)
         return;
-    parametres.replaceState(lu->parametres);
+    // Les cinq paramètres, dans l'ordre où le framework les range : un paramètre que l'état ne donne
+    // pas, ou pas lisible, garde sa valeur.
+    std::vector<std::string> ids;
+    for (auto* p : getParameters())
+        if (const auto* r = dynamic_cast<const juce::RangedAudioParameter*>(p))
+            ids.push_back(r->paramID.toStdString());
+    std::sort(ids.begin(), ids.end());
+    parametres.replaceState(etat::arbreParametres(parametres.state.getType(), *lu, ids, [this](const std::string& id) {
+        return static_cast<double>(parametres.getRawParameterValue(juce::String(id))->load());
+    }));
     moteur.restaurerAppris(lu->appris);
 }
 

@@ -131,11 +131,10 @@ TEST(Etat, AllerRetourComplet)
     const auto lu = lire(bloc);
     ASSERT_TRUE(lu.has_value());
     exigerEgaux(lu->appris, apprisComplet());
-    EXPECT_FALSE(lu->parametres.getChildWithName("APPRIS").isValid()) << "APPRIS ne vit jamais dans l'arbre";
-    EXPECT_TRUE(lu->parametres.getChildWithName("PARAM").isValid());
+    EXPECT_EQ(lu->valeurs, (std::map<std::string, double>{{"amount", 75.0}}));
 }
 
-TEST(Etat, SeulLePremierAPPRISCompteEtAucunNeResteDansLArbre)
+TEST(Etat, SeulLePremierAPPRISCompte)
 {
     auto arbre = parametres();
     arbre.appendChild(elementAppris(apprisComplet()), nullptr);
@@ -145,7 +144,6 @@ TEST(Etat, SeulLePremierAPPRISCompteEtAucunNeResteDansLArbre)
     const auto lu = lire(bloc);
     ASSERT_TRUE(lu.has_value());
     EXPECT_TRUE(lu->appris.appris);
-    EXPECT_FALSE(lu->parametres.getChildWithName("APPRIS").isValid());
 }
 
 TEST(Etat, AvantTouteEcouteSeulsVersionEtDrapeau)
@@ -288,7 +286,7 @@ TEST(Etat, RelectureDesChampsAbimes)
         SCOPED_TRACE(c.nom);
         const auto lu = lire(etatModifie(c.modifier));
         ASSERT_TRUE(lu.has_value());
-        EXPECT_TRUE(lu->parametres.getChildWithName("PARAM").isValid()) << "les paramètres restent lisibles";
+        EXPECT_EQ(lu->valeurs.count("amount"), 1u) << "les paramètres restent lisibles";
         c.verifier(lu->appris);
     }
 }

@@ -1,0 +1,164 @@
+#include "processeur/appris_xml.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include "analyse/decalage.h"
+#include "processeur/texte_bandes.h"
+
+namespace talve::etat {
+
+const juce::Identifier nomElementAppris("APPRIS");
+
+namespace {
+
+constexpr int versionFormat = 1;
+
+namespace attr {
+const juce::Identifier v("v"), appris("appris"), spectre("spectre"), bruit("bruit"), aBruit("aBruit"),
+    grave("grave"), medium("medium"), aigu("aigu"), coups("coups"), attaques("attaques"), largeur("largeur"),
+    centroide("centroide"), secondes("secondes"), reconnue("reconnue"), confiance("confiance"), source("source"),
+    nom("nom"), note("note"), aCourbe("aCourbe"), correction("correction"), famille("famille"), cible("cible"),
+    pente("pente");
+}
+
+// Dans l'ordre où elementAppris les écrit.
+const juce::Identifier* const attributs[] = {
+    &attr::v, &attr::appris, &attr::spectre, &attr::bruit, &attr::aBruit, &attr::grave, &attr::medium,
+    &attr::aigu, &attr::coups, &attr::attaques, &attr::largeur, &attr::centroide, &attr::secondes,
+    &attr::reconnue, &attr::confiance, &attr::source, &attr::nom, &attr::note, &attr::aCourbe,
+    &attr::correction, &attr::famille, &attr::cible, &attr::pente};
+
+// Bornes des valeurs relues, pour qu'un projet abîmé ou hostile ne puisse rien pousser hors plage.
+constexpr float niveauMax = 40.0f;
+constexpr double coupsMin = -10.0, coupsMax = 60.0;
+constexpr double attaquesMax = 1000.0, largeurMax = 100.0, centroideMax = 30000.0, secondesMax = 1000000.0;
+constexpr double penteMin = -9.0, penteMax = 3.0;
+constexpr int sourceMax = 3, cibleMax = 3;
+// Un nom de piste VST3 tient en 128 caractères, une note de Talve en une phrase. Bornés à la relecture,
+// un nom ou une note démesurés ne feraient pas un projet que le chargeur refuserait en le rouvrant.
+constexpr int caracteresNomMax = 256, caracteresNoteMax = 512;
+
+int lireEntier(const juce::ValueTree& e, const juce::Identifier& a, int defaut, int minimum, int maximum)
+{
+    return static_cast<int>(lireDouble(e, a, defaut, minimum, maximum));
+}
+
+// Les conversions de texte en nombre de JUCE débordent (comportement indéfini) sur une suite de
+// chiffres sans fin : les attributs relus passent par from_chars, qui signale le débordement.
+std::string texteBorne(const juce::ValueTree& e, const juce::Identifier& a, int caracteresMax)
+{
+    return e[a].toString().substring(0, caracteresMax).toStdString();
+}
+
+std::string texteAttribut(const juce::ValueTree& e, const juce::Identifier& a)
+{
+    auto t = e[a].toString().trim().toStdString();
+    if (!t.empty() && t.front() == '+')
+        t.erase(0, 1);
+    return t;
+}
+
+// Comme la conversion d'un texte en booléen de JUCE : « true », « yes » ou un entier non nul.
+bool lireBooleen(const juce::ValueTree& e, const juce::Identifier& a)
+{
+    const auto texte = e[a].toString().trim();
+    if (texte.equalsIgnoreCase("true") || texte.equalsIgnoreCase("yes"))
+        return true;
+    const auto t = texteAttribut(e, a);
+    long long entier = 0;
+    const auto lu = std::from_chars(t.data(), t.data() + t.size(), entier);
+    return lu.ec == std::errc::result_out_of_range || (lu.ec == std::errc() && entier != 0);
+}
+
+} // namespace
+
+double lireDouble(const juce::ValueTree& element, const juce::Identifier& attribut, double defaut, double minimum,
+                  double maximum)
+{
+    if (!element.hasProperty(attribut))
+        return defaut;
+    const auto t = texteAttribut(element, attribut);
+    double valeur = 0.0; // un texte qui n'est pas un nombre vaut 0, comme pour JUCE
+    if (std::from_chars(t.data(), t.data() + t.size(), valeur).ec == std::errc::result_out_of_range)
+        return defaut;
+    if (!std::isfinite(valeur))
+        return defaut;
+    return juce::jlimit(minimum, maximum, valeur);
+}
+
+juce::ValueTree elementAppris(const Appris& a)
+{
+    juce::ValueTree e(nomElementAppris);
+    e.setProperty(attr::v, versionFormat, nullptr);
+    e.setProperty(attr::appris, a.appris, nullptr);
+    if (!a.appris)
+        return e;
+    e.setProperty(attr::spectre, encoderBandes(a.spectre), nullptr);
+    e.setProperty(attr::bruit, encoderBandes(a.bruit), nullptr);
+    e.setProperty(attr::aBruit, a.aBruit, nullptr);
+    e.setProperty(attr::grave, a.grave, nullptr);
+    e.setProperty(attr::medium, a.medium, nullptr);
+    e.setProperty(attr::aigu, a.aigu, nullptr);
+    e.setProperty(attr::coups, a.coups, nullptr);
+    e.setProperty(attr::attaques, a.attaques, nullptr);
+    e.setProperty(attr::largeur, a.largeur, nullptr);
+    e.setProperty(attr::centroide, a.centroide, nullptr);
+    e.setProperty(attr::secondes, a.secondes, nullptr);
+    e.setProperty(attr::reconnue, a.reconnue, nullptr);
+    e.setProperty(attr::confiance, a.confiance, nullptr);
+    e.setProperty(attr::source, a.source, nullptr);
+    e.setProperty(attr::nom, juce::String::fromUTF8(a.nom.c_str()), nullptr);
+    e.setProperty(attr::note, juce::String::fromUTF8(a.note.c_str()), nullptr);
+    e.setProperty(attr::aCourbe, a.aCourbe, nullptr);
+    if (a.aCourbe)
+        e.setProperty(attr::correction, encoderBandes(a.correction), nullptr);
+    e.setProperty(attr::famille, a.famille, nullptr);
+    e.setProperty(attr::cible, a.cible, nullptr);
+    e.setProperty(attr::pente, static_cast<double>(a.pente), nullptr);
+    return e;
+}
+
+Appris lireAppris(const juce::ValueTree& e)
+{
+    Appris a;
+    if (!e.isValid() || !lireBooleen(e, attr::appris)
+        || !decoderBandes(e[attr::spectre].toString(), niveauAbsent, niveauMax, a.spectre))
+        return a;
+    a.appris = true;
+    a.aBruit = lireBooleen(e, attr::aBruit) && decoderBandes(e[attr::bruit].toString(), niveauAbsent, niveauMax, a.bruit);
+    if (!a.aBruit)
+        a.bruit = bandesUniformes(niveauAbsent);
+    a.grave = lireDouble(e, attr::grave, 0, 0, 1);
+    a.medium = lireDouble(e, attr::medium, 0, 0, 1);
+    a.aigu = lireDouble(e, attr::aigu, 0, 0, 1);
+    a.coups = lireDouble(e, attr::coups, 0, coupsMin, coupsMax);
+    a.attaques = lireDouble(e, attr::attaques, 0, 0, attaquesMax);
+    a.largeur = lireDouble(e, attr::largeur, 0, 0, largeurMax);
+    a.centroide = lireDouble(e, attr::centroide, 0, 0, centroideMax);
+    a.secondes = lireDouble(e, attr::secondes, 0, 0, secondesMax);
+    a.reconnue = lireEntier(e, attr::reconnue, familleIncertaine, 1, familleIncertaine);
+    a.confiance = lireDouble(e, attr::confiance, 0, 0, 1);
+    a.source = lireEntier(e, attr::source, sourceAucune, 0, sourceMax);
+    a.nom = texteBorne(e, attr::nom, caracteresNomMax);
+    a.note = texteBorne(e, attr::note, caracteresNoteMax);
+    a.aCourbe = lireBooleen(e, attr::aCourbe)
+                && decoderBandes(e[attr::correction].toString(), static_cast<float>(correctionMin),
+                                 static_cast<float>(correctionMax), a.correction);
+    a.famille = lireEntier(e, attr::famille, familleAuto, 0, nbFamillesParametre - 1);
+    a.cible = lireEntier(e, attr::cible, 0, 0, cibleMax);
+    a.pente = static_cast<float>(lireDouble(e, attr::pente, penteParDefaut, penteMin, penteMax));
+    return a;
+}
+
+juce::ValueTree elementApprisDepuisXml(const juce::XmlElement& xml)
+{
+    juce::ValueTree e(nomElementAppris);
+    for (const auto* a : attributs)
+        if (xml.hasAttribute(a->toString()))
+            e.setProperty(*a, xml.getStringAttribute(a->toString()), nullptr);
+    return e;
+}
+
+} // namespace talve::etat

@@ -1,0 +1,21 @@
+#pragma once
+// L'élément « APPRIS » : l'analyse apprise telle que le projet la garde, et sa relecture prudente.
+#include <juce_data_structures/juce_data_structures.h>
+
+#include "analyse/appris.h"
+
+namespace talve::etat {
+
+extern const juce::Identifier nomElementAppris;
+
+// L'attribut converti en nombre : défaut s'il manque ou n'est pas fini, sinon borné.
+double lireDouble(const juce::ValueTree& element, const juce::Identifier& attribut, double defaut, double minimum,
+                  double maximum);
+
+juce::ValueTree elementAppris(const Appris& appris);
+// L'enregistrement vide si l'élément manque, ne tient pas d'écoute finie ou si son spectre est illisible.
+Appris lireAppris(const juce::ValueTree& element);
+// Les seuls attributs que elementAppris écrit, en textes : aucun autre ne passe par les conversions de JUCE.
+juce::ValueTree elementApprisDepuisXml(const juce::XmlElement& xml);
+
+} // namespace talve::etat

@@ -1,0 +1,88 @@
+// Des projets hostiles chargés dans le vrai paquet : aucun ne le fait tomber, gonfler ni traîner, et
+// l'état enregistré ensuite ne tient que ce que Talve écrit, avec les valeurs d'avant là où le projet
+// n'en donnait pas de lisible.
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "appris_essai.h"
+#include "etats_hostiles.h"
+#include "fixture_hote.h"
+
+namespace talve::hote {
+namespace {
+
+using namespace hostiles;
+
+#if defined(__linux__)
+// Pic de mémoire résidente du processus, en Kio, remis au niveau actuel avant chaque chargement.
+void remettreLePicAZero() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+std::optional<long> picMemoireKio()
+{
+    std::ifstream statut("/proc/self/status");
+    for (std::string ligne; std::getline(statut, ligne);)
+        if (ligne.rfind("VmHWM:", 0) == 0)
+            return std::stol(ligne.substr(6));
+    return std::nullopt;
+}
+
+std::optional<long> memoireActuelleKio()
+{
+    std::ifstream statut("/proc/self/status");
+    for (std::string ligne; std::getline(statut, ligne);)
+        if (ligne.rfind("VmRSS:", 0) == 0)
+            return std::stol(ligne.substr(6));
+    return std::nullopt;
+}
+#else
+void remettreLePicAZero() {}
+std::optional<long> picMemoireKio() { return std::nullopt; }
+std::optional<long> memoireActuelleKio() { return std::nullopt; }
+#endif
+
+// Ce que le chargement d'un état peut demander de mémoire en plus, au plus.
+constexpr long budgetMemoireKio = 64 * 1024;
+
+using EtatsHostiles = FixtureHote;
+
+TEST_F(EtatsHostiles, AucunNeCasseNiNeResteDansLeProjet)
+{
+    for (const auto& c : etatsHostiles()) {
+        SCOPED_TRACE(c.nom);
+        hote->definir("amount", amountAvant);
+        hote->definir("famille", familleAvant);
+        const juce::MemoryBlock bloc(c.octets.data(), c.octets.size());
+
+        remettreLePicAZero();
+        const auto avant = memoireActuelleKio();
+        hote->restaurer(bloc);
+        const auto enregistre = hote->etat();
+        if (const auto pic = picMemoireKio(); pic && avant)
+            EXPECT_LT(*pic - *avant, budgetMemoireKio) << "Kio en plus pendant le chargement et l'enregistrement";
+
+        EXPECT_NEAR(hote->valeur("amount"), c.amountAttendu, 0.01f);
+        EXPECT_NEAR(hote->valeur("famille"), c.familleAttendue, 0.01f);
+
+        // L'état enregistré : la racine nue, les cinq paramètres (identifiant et valeur), puis l'appris
+        // tel que Talve l'écrit.
+        const auto xml = etat::lireEnveloppe(enregistre.getData(), static_cast<int>(enregistre.getSize()));
+        ASSERT_NE(xml, nullptr);
+        EXPECT_EQ(xml->getNumAttributes(), 0);
+        ASSERT_EQ(xml->getNumChildElements(), 6);
+        const char* const ids[] = {"amount", "bypass", "cible", "famille", "pente"};
+        for (int i = 0; i < 5; ++i) {
+            const auto* p = xml->getChildElement(i);
+            EXPECT_TRUE(p->hasTagName("PARAM"));
+            EXPECT_EQ(p->getNumAttributes(), 2);
+            EXPECT_EQ(p->getStringAttribute("id"), ids[i]);
+        }
+        const auto lu = etat::lireEtat(enregistre.getData(), static_cast<int>(enregistre.getSize()), typeEtatTalve());
+        ASSERT_TRUE(lu.has_value());
+        const auto attendu = etat::elementAppris(lu->appris).createXml();
+        EXPECT_TRUE(xml->getChildElement(5)->isEquivalentTo(attendu.get(), false));
+    }
+}
+
+} // namespace
+} // namespace talve::hote
