@@ -86,14 +86,14 @@ enum Mouvement { nouvelleCourbe, amountQuiBouge, fonduQuiAvance };
 void BM_ValeursDesVues(benchmark::State& etat)
 {
     auto affichage = editeur().contenu.affichageCourant();
-    ValeursMoteur valeurs{1.0f, 0.0f, 1.0f, 0};
+    ValeursMoteur valeurs{1.0f, 0.0f, 1.0f};
     deriverValeurs(affichage, valeurs);
     const auto mouvement = static_cast<Mouvement>(etat.range(0));
     int tic = 0;
     for (auto _ : etat) {
         const bool pair = (++tic % 2) == 0;
         if (mouvement == nouvelleCourbe)
-            ++valeurs.sequence;
+            ++affichage.releve.numeroCourbe;
         else if (mouvement == amountQuiBouge)
             valeurs.quantite = pair ? 1.0f : 1.01f;
         else

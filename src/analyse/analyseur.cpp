@@ -14,6 +14,12 @@ constexpr double periodeStatutSecondes = 0.25;
 constexpr double budgetSecondes = 20.0;  // de son
 constexpr double budgetTardif = 8.0;     // de son, une fois le délai passé
 constexpr double delaiBudgetTardif = 60.0; // depuis le premier son
+// +60 dBFS : au-delà de tout niveau réel, même en virgule flottante, et 20 dB au-dessus de ce qu'un
+// projet enregistré garde d'un spectre (bandes bornées à +40 dB).
+constexpr float amplitudeAbsurde = 1000.0f;
+
+// Faux aussi pour NaN et les infinis.
+bool echantillonSain(float x) { return std::abs(x) <= amplitudeAbsurde; }
 
 // Module au carré sans passer par std::norm, qui calcule une racine puis la remet au carré.
 inline double carre(std::complex<double> z) { return z.real() * z.real() + z.imag() * z.imag(); }
@@ -69,6 +75,7 @@ void Analyseur::remettreAZero()
     positionTrame = 0;
     remplissage = 0;
     compteurPas = 0;
+    depuisAbsurde = tailleTrame;
     compteurStatut = 0;
     std::fill(trameGauche.begin(), trameGauche.end(), 0.0f);
     std::fill(trameDroite.begin(), trameDroite.end(), 0.0f);
@@ -95,6 +102,14 @@ FinConsommation Analyseur::consommer(AnneauCapture& anneau)
 
 bool Analyseur::avancer(float gauche, float droite)
 {
+    if (echantillonSain(gauche) && echantillonSain(droite)) {
+        depuisAbsurde = std::min(depuisAbsurde + 1, tailleTrame);
+    } else {
+        gauche = 0.0f;
+        droite = 0.0f;
+        depuisAbsurde = 0;
+        blocs.ecarterBloc();
+    }
     trameGauche[static_cast<size_t>(positionTrame)] = gauche;
     trameDroite[static_cast<size_t>(positionTrame)] = droite;
     positionTrame = positionTrame + 1 == tailleTrame ? 0 : positionTrame + 1;
@@ -117,6 +132,16 @@ bool Analyseur::avancer(float gauche, float droite)
 void Analyseur::analyserTrame()
 {
     compteurPas = 0;
+    if (depuisAbsurde < tailleTrame)
+        classes.ecarter();
+    else
+        rangerTrame();
+    energieMilieu = 0;
+    energieCotes = 0;
+}
+
+void Analyseur::rangerTrame()
+{
     // Les deux voies passent par une seule FFT complexe : la gauche en partie réelle, la droite en imaginaire.
     const int n = tailleTrame;
     for (int i = 0; i < n; ++i) {
@@ -136,8 +161,6 @@ void Analyseur::analyserTrame()
         total += p;
     }
     classes.ranger({niveauDb(total), total, carte.sommer(puissances), energieMilieu, energieCotes});
-    energieMilieu = 0;
-    energieCotes = 0;
 }
 
 Mesure Analyseur::mesurer() const

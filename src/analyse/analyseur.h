@@ -1,6 +1,11 @@
 #pragma once
 // L'analyseur d'écoute : vide les anneaux de capture, classe les trames par niveau et compte le son.
 // Il appartient au travailleur seul ; seul preparerAnalyse alloue.
+//
+// Un échantillon non fini, ou au-delà de tout niveau réel, ne dit rien du spectre de la piste : il est
+// lu comme un zéro, et la trame FFT comme le bloc de 10 ms qui le contiennent sont écartés de l'analyse.
+// Sans cela, une seule valeur infinie mettrait des NaN dans l'appris, et une seule valeur énorme
+// porterait le seuil si haut que l'écoute ne finirait jamais.
 #include <complex>
 #include <cstdint>
 #include <vector>
@@ -39,6 +44,7 @@ private:
     // Un échantillon, dans l'ordre de la vidange ; vrai quand il tombe sur un tic de statut.
     bool avancer(float gauche, float droite);
     void analyserTrame();
+    void rangerTrame();
 
     double frequenceAnalyse = 0;
     int tailleTrame = 0;
@@ -55,6 +61,8 @@ private:
     int positionTrame = 0;
     int remplissage = 0;
     int compteurPas = 0;
+    // Échantillons lus depuis le dernier échantillon absurde, plafonné à la taille de trame.
+    int depuisAbsurde = 0;
     std::int64_t compteurStatut = 0;
     double energieMilieu = 0, energieCotes = 0;
     CompteurBlocs blocs;

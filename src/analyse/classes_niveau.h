@@ -49,6 +49,8 @@ public:
     void effacer();
     // Compte toute trame ; un silence numérique n'est pas rangé.
     void ranger(const TrameAnalysee& trame);
+    // Une trame écartée compte dans le temps écoulé, pas dans les classes.
+    void ecarter() { tramesAnalysees += 1.0; }
 
     // dureeTrame : secondes entre deux trames analysées (0 tant que rien n'est préparé).
     Mesure mesurer(double dureeTrame) const;

@@ -19,6 +19,7 @@ void CompteurBlocs::effacer()
     histo = {};
     energieBloc = 0;
     echantillonsBloc = 0;
+    blocEcarte = false;
     attenteAttaque = 0;
     niveauAvantDernier = niveauAbsent;
     niveauDernier = niveauAbsent;
@@ -27,7 +28,15 @@ void CompteurBlocs::effacer()
 
 void CompteurBlocs::finirBloc()
 {
-    const double u = energieBloc / tailleBloc;
+    if (!blocEcarte)
+        compterBloc(energieBloc / tailleBloc);
+    blocEcarte = false;
+    energieBloc = 0;
+    echantillonsBloc = 0;
+}
+
+void CompteurBlocs::compterBloc(double u)
+{
     const double v = niveauDb(u);
     const auto b = static_cast<size_t>(caseHisto(v));
     histo.compte[b] += 1.0;
@@ -40,8 +49,6 @@ void CompteurBlocs::finirBloc()
     }
     niveauAvantDernier = niveauDernier;
     niveauDernier = v;
-    energieBloc = 0;
-    echantillonsBloc = 0;
 }
 
 } // namespace talve

@@ -30,17 +30,22 @@ public:
         if (++echantillonsBloc >= tailleBloc)
             finirBloc();
     }
+    // Le bloc en cours tient un échantillon absurde : il ne comptera ni pour le punch ni pour les attaques.
+    void ecarterBloc() { blocEcarte = true; }
 
     const HistogrammeBlocs& histogramme() const { return histo; }
     double nombreAttaques() const { return attaques; }
 
 private:
     void finirBloc();
+    // u : puissance moyenne du bloc.
+    void compterBloc(double u);
 
     int tailleBloc = 1;
     HistogrammeBlocs histo;
     double energieBloc = 0;
     int echantillonsBloc = 0;
+    bool blocEcarte = false;
     int attenteAttaque = 0;
     double niveauAvantDernier = niveauAbsent;
     double niveauDernier = niveauAbsent;

@@ -1,5 +1,6 @@
 #pragma once
 // L'instantané que le travailleur publie pour l'éditeur, copié entier sous le verrou du moteur.
+#include <cstdint>
 #include <string>
 
 #include "analyse/appris.h"
@@ -10,6 +11,9 @@ namespace talve {
 
 struct Releve {
     bool reecoute = false;        // réécoute en cours, l'ancienne courbe reste en place
+    // Numéro de la courbe publiée que décrivent dessin et reglage : l'éditeur le compare à ce qu'il a
+    // calculé. Lu dans la copie plutôt qu'à la case de publication, il ne peut pas devancer le relevé.
+    std::uint32_t numeroCourbe = 0;
     double secondes = 0;          // secondes de son : en direct pendant l'écoute, sinon celles de l'appris
     bool aSpectre = false;
     Bandes spectreAffiche{};

@@ -84,12 +84,13 @@ bool Travailleur::reprendreRestauration()
     }
     apprisCourant = std::move(restaure);
     analyseur.effacerEcoute(anneau);
+    reecoute = false;
     if (apprisCourant.appris) {
         ecoute.exchange(false);
-        reecoute = false;
         poserCourbe(fonduRestauration);
     } else {
         ecoute.exchange(true);
+        effacerCourbe();
     }
     publier(false);
     return true;
@@ -164,13 +165,36 @@ void Travailleur::poserCourbe(double fondu)
     reglage = calculee.reglage;
     familleUtilisee = calculee.familleUtilisee;
     confianceUtilisee = calculee.confianceUtilisee;
+    envoyerReglage(fondu);
+}
+
+void Travailleur::effacerCourbe()
+{
+    // Rien à effacer tant qu'aucune courbe n'est partie : le fil audio laisse alors le son intact.
+    if (numeroCourbe == 0)
+        return;
+    dessin = Dessin{};
+    familleUtilisee = familleIncertaine;
+    confianceUtilisee = 0;
+    // Les mêmes cloches que l'ancienne courbe, à plat : elle s'efface en fondu au lieu de disparaître d'un coup.
+    const int cloches = reglage.nbCloches;
+    reglage = Reglage{};
+    reglage.nbCloches = cloches;
+    reglage.frequence = frequenceAnalyse;
+    envoyerReglage(fonduRestauration);
+}
+
+void Travailleur::envoyerReglage(double fondu)
+{
     publication.publier(reglage.gains, reglage.compensation, static_cast<float>(fondu), reglage.nbCloches);
+    ++numeroCourbe;
 }
 
 void Travailleur::publier(bool enDirect)
 {
     Releve nouveau;
     nouveau.reecoute = reecoute;
+    nouveau.numeroCourbe = numeroCourbe;
     const auto mesure = frequenceAnalyse > 0.0 ? analyseur.mesurer() : Mesure{1000.0, 0.0, 0.0};
     const bool enEcoute = ecoute.load();
     nouveau.secondes = enEcoute ? mesure.secondes : apprisCourant.secondes;

@@ -58,6 +58,9 @@ private:
     void commencerEcoute();
     void terminerEcoute();
     void poserCourbe(double fondu);
+    // Un appris sans écoute finie : le son doit revenir à l'entrée, comme le dit la fenêtre.
+    void effacerCourbe();
+    void envoyerReglage(double fondu);
     void publier(bool enDirect);
 
     AnneauCapture& anneau;
@@ -79,6 +82,7 @@ private:
     Reglage reglage;
     int familleUtilisee = familleIncertaine;
     double confianceUtilisee = 0;
+    std::uint32_t numeroCourbe = 0; // courbes envoyées au fil audio
 
     // Partagé avec le fil des messages, sous verrou.
     mutable std::mutex verrou;

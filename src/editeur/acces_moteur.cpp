@@ -8,8 +8,7 @@ Releve lireReleve(const Moteur& moteur) { return moteur.lireReleve(); }
 
 ValeursMoteur lireValeursMoteur(Moteur& moteur)
 {
-    return {moteur.affichageQuantite(), moteur.affichageCompensationDb(), moteur.affichageFondu(),
-            moteur.publication().sequenceActuelle()};
+    return {moteur.affichageQuantite(), moteur.affichageCompensationDb(), moteur.affichageFondu()};
 }
 
 bool lireEcoute(const Moteur& moteur) { return moteur.ecoute.load(std::memory_order_relaxed); }

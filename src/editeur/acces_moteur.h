@@ -1,19 +1,16 @@
 #pragma once
 // Tout ce que l'éditeur demande au moteur passe par ici, et nulle part ailleurs.
-#include <cstdint>
-
 #include "analyse/releve.h"
 
 namespace talve {
 
 class Moteur;
 
-// Valeurs d'affichage écrites par le fil audio, et numéro de la dernière courbe publiée, lus sans verrou.
+// Valeurs d'affichage écrites par le fil audio, lues sans verrou.
 struct ValeursMoteur {
     float quantite = 0.0f;
     float compensationDb = 0.0f;
     float fondu = 1.0f;
-    std::uint32_t sequence = 0;
 };
 
 Releve lireReleve(const Moteur& moteur);

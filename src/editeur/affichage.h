@@ -26,7 +26,7 @@ struct Affichage {
     float bossesAvant = 0.0f, bossesApres = 0.0f;
 
     // Ce d'où viennent les valeurs ci-dessus ; impossibles au départ, pour que le premier passage calcule.
-    std::int64_t sequenceCalculee = -1;
+    std::int64_t courbeCalculee = -1;
     int coeurHautCalcule = -2;
     bool presenteCalculee = false;
     float facteurCalcule = -1.0f; // Amount des courbes appliquées

@@ -145,8 +145,6 @@ float MatchEditor::Contenu::valeurBrute(const char* id) const
 
 void MatchEditor::Contenu::rafraichir()
 {
-    // Le numéro de publication est lu avant le relevé : une courbe publiée entre les deux lectures
-    // change le numéro au tic suivant et se fait recalculer, au lieu de rester masquée.
     const auto valeurs = lireValeursMoteur(processeur.moteur);
     affichage.releve = lireReleve(processeur.moteur);
     affichage.bypass = valeurBrute(idParametre::bypass) > seuilBypass;

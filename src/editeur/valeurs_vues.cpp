@@ -20,13 +20,17 @@ constexpr float toleranceQuantite = 0.0001f;
 constexpr float toleranceCompensation = 0.001f;
 constexpr float toleranceFondu = 0.0001f;
 
+// Le relevé décrit une autre courbe que celle des valeurs calculées, ou la courbe a disparu.
+bool autreCourbe(const Affichage& a)
+{
+    return a.courbeCalculee != static_cast<std::int64_t>(a.releve.numeroCourbe) || a.presenteCalculee != a.courbePresente;
+}
+
 bool aChange(const Affichage& a, const ValeursMoteur& v)
 {
-    return a.sequenceCalculee != static_cast<std::int64_t>(v.sequence)
-           || std::abs(v.quantite - a.quantite) > toleranceQuantite
+    return autreCourbe(a) || std::abs(v.quantite - a.quantite) > toleranceQuantite
            || std::abs(v.compensationDb - a.compensationDb) > toleranceCompensation
-           || std::abs(v.fondu - a.fondu) > toleranceFondu || a.coeurHautCalcule != a.releve.dessin.coeurHaut
-           || a.presenteCalculee != a.courbePresente;
+           || std::abs(v.fondu - a.fondu) > toleranceFondu || a.coeurHautCalcule != a.releve.dessin.coeurHaut;
 }
 }
 
@@ -53,12 +57,11 @@ bool deriverValeurs(Affichage& a, const ValeursMoteur& v)
         return false;
     // Seuls une autre courbe ou un autre Amount changent les réponses : un fondu ou une compensation
     // qui bougent n'en font refaire aucune, ce qui garde le tic sous sa part de processeur.
-    const bool autreCourbe =
-        a.sequenceCalculee != static_cast<std::int64_t>(v.sequence) || a.presenteCalculee != a.courbePresente;
+    const bool nouvelle = autreCourbe(a);
     a.quantite = v.quantite;
     a.compensationDb = v.compensationDb;
     a.fondu = v.fondu;
-    a.sequenceCalculee = v.sequence;
+    a.courbeCalculee = a.releve.numeroCourbe;
     a.coeurHautCalcule = a.releve.dessin.coeurHaut;
     a.presenteCalculee = a.courbePresente;
 
@@ -70,14 +73,14 @@ bool deriverValeurs(Affichage& a, const ValeursMoteur& v)
         return f < limite ? static_cast<float>(reponseBanc(reglage.gains, reglage.nbCloches, fs, f, k)) : 0.0f;
     };
 
-    if (autreCourbe || facteur != a.facteurCalcule) {
+    if (nouvelle || facteur != a.facteurCalcule) {
         a.facteurCalcule = facteur;
         for (int j = 0; j < nbBandes; ++j)
             a.correctionBandes[static_cast<size_t>(j)] = reponse(frequenceBande(j), facteur);
         for (int i = 0; i < nbPointsAffichage; ++i)
             a.courbeAppliquee[static_cast<size_t>(i)] = reponse(frequenceAffichage(i), facteur);
     }
-    if (autreCourbe)
+    if (nouvelle)
         for (int i = 0; i < nbPointsAffichage; ++i)
             a.courbePleine[static_cast<size_t>(i)] = a.courbePresente ? reponse(frequenceAffichage(i), 1.0) : 0.0f;
 

@@ -20,6 +20,8 @@ double LissageQuantite::avancer(double secondes, double quantite, bool contourne
     if (quantiteLissee < 0.0) {
         quantiteIntermediaire = a;
         quantiteLissee = a;
+        // La première courbe arrive bypass déjà posé : elle doit rester inaudible, pas s'effacer en 30 ms.
+        engagement = contourne ? 0.0 : 1.0;
     }
     const double suite = 1.0 - std::exp(-secondes / constanteLissage);
     quantiteIntermediaire += (a - quantiteIntermediaire) * suite;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "analyse/caracteristiques.h"
@@ -226,4 +227,45 @@ TEST(FinEcoute, BruitDeFond)
     const Appris sansFond = ecouterPuisConclure(fort);
     EXPECT_FALSE(sansFond.aBruit);
     EXPECT_EQ(sansFond.bruit, bandesUniformes(niveauAbsent));
+}
+
+// Un échantillon absurde (non fini, ou au-delà de +60 dBFS) ne dit rien du spectre : l'écoute le passe
+// et finit comme sans lui, sur un appris fini et reconnu de même. Un clic fort mais réel compte, lui :
+// l'appris reste fini.
+TEST(FinEcoute, UnEchantillonAbsurdeNEmpoisonnePasLEcoute)
+{
+    const Signal propre = auNiveau(bruitRose(25.0, fs, 29), -20.0);
+    Ecoute reference(fs);
+    ASSERT_TRUE(reference.ecouter(propre));
+    const Appris attendu = conclureEcoute(reference.analyseur, {}, 0, 0, penteParDefaut);
+
+    struct Cas { const char* nom; float valeur; bool ecarte; };
+    const Cas cas[] = {
+        {"+inf", std::numeric_limits<float>::infinity(), true},
+        {"-inf", -std::numeric_limits<float>::infinity(), true},
+        {"NaN", std::numeric_limits<float>::quiet_NaN(), true},
+        {"1e15", 1e15f, true},
+        {"+66 dBFS", 2000.0f, true},
+        {"+54 dBFS, un clic réel", 500.0f, false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Signal gauche = propre, droite = propre;
+        gauche[static_cast<size_t>(7.3 * fs)] = c.valeur;
+        Ecoute e(fs);
+        ASSERT_TRUE(e.ecouter(gauche, droite)) << "l'écoute doit finir";
+        const Appris a = conclureEcoute(e.analyseur, {}, 0, 0, penteParDefaut);
+        EXPECT_LT(e.anneau.debutNonLu(), reference.anneau.debutNonLu() + static_cast<std::uint64_t>(fs))
+            << "à peine plus tard que sans l'échantillon";
+        for (float v : a.spectre)
+            ASSERT_TRUE(std::isfinite(v));
+        for (double v : {a.grave, a.medium, a.aigu, a.coups, a.attaques, a.largeur, a.centroide, a.secondes})
+            EXPECT_TRUE(std::isfinite(v));
+        if (!c.ecarte)
+            continue;
+        EXPECT_EQ(a.reconnue, attendu.reconnue);
+        EXPECT_NEAR(a.coups, attendu.coups, 0.2);
+        for (int j = 0; j < nbBandes; ++j)
+            EXPECT_NEAR(a.spectre[static_cast<size_t>(j)], attendu.spectre[static_cast<size_t>(j)], 0.1) << j;
+    }
 }

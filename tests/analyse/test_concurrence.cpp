@@ -20,11 +20,17 @@ TEST(Concurrence, TroisFilsSansCourseNiBlocage)
     moteur.brancherParametres(&famille, &cible, &pente);
     moteur.preparer(frequence);
 
+    // Le fil audio rejoue le signal tant que le fil des messages n'a pas fait assez de tours : sur une
+    // machine chargée, les deux fils se croisent quand même.
+    constexpr int toursMinimum = 10;
+    std::atomic<int> tours{0};
     std::atomic<bool> fini{false};
     std::thread audio([&] {
         const auto signal = essai::bruitBlanc(30.0, frequence, 9);
         std::vector<float> gauche(bloc), droite(bloc);
-        for (size_t debut = 0; debut + bloc <= signal.size(); debut += bloc) {
+        for (size_t debut = 0; debut + bloc <= signal.size() || tours < toursMinimum; debut += bloc) {
+            if (debut + bloc > signal.size())
+                debut = 0;
             std::copy_n(signal.begin() + static_cast<std::ptrdiff_t>(debut), bloc, gauche.begin());
             std::copy_n(signal.begin() + static_cast<std::ptrdiff_t>(debut), bloc, droite.begin());
             float* canaux[] = {gauche.data(), droite.data()};
@@ -54,11 +60,10 @@ TEST(Concurrence, TroisFilsSansCourseNiBlocage)
         pente = -9.0f + static_cast<float>(tour % 25) * 0.5f;
         (void)moteur.affichageQuantite();
         (void)moteur.publication().sequenceActuelle();
-        ++tour;
+        tours = ++tour;
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     audio.join();
-    EXPECT_GT(tour, 10);
 }
 
 } // namespace

@@ -228,6 +228,34 @@ TEST(Restauration, UnEnregistrementVideFaitEcouter)
     EXPECT_FALSE(moteur.lireReleve().copieAppris.appris);
 }
 
+// Un appris sans écoute finie, restauré sur une instance qui corrige : la fenêtre dit « j'écoute », le
+// son doit revenir à l'entrée. La courbe plate part en fondu de restauration, sur les mêmes cloches.
+TEST_F(MoteurAvecTravailleur, UnEnregistrementVideEffaceLaCourbeEnFondu)
+{
+    apprendre();
+    const auto avant = moteur.lireReleve();
+    EXPECT_GT(avant.numeroCourbe, 0u);
+    moteur.restaurerAppris(Appris{});
+    ASSERT_TRUE(attendre([&] { return moteur.lireReleve().numeroCourbe == avant.numeroCourbe + 1; }));
+    const auto r = moteur.lireReleve();
+    EXPECT_TRUE(moteur.ecoute.load());
+    EXPECT_FALSE(r.copieAppris.appris);
+    EXPECT_FALSE(r.dessin.valide);
+    EXPECT_EQ(r.reglage.gains, Courbe{});
+    const auto p = derniere();
+    EXPECT_FLOAT_EQ(p.fondu, 0.12f);
+    EXPECT_EQ(p.nbCloches, avant.reglage.nbCloches);
+    EXPECT_EQ(p.gains, Courbe{});
+    EXPECT_EQ(p.compensation, TableCompensation{});
+
+    const auto entree = essai::bruitBlanc(1.0, frequence, 12);
+    const auto sortie = jouer(entree);
+    const size_t apresFondu = static_cast<size_t>(0.2 * frequence);
+    EXPECT_TRUE(std::equal(sortie.begin() + static_cast<std::ptrdiff_t>(apresFondu), sortie.end(),
+                           entree.begin() + static_cast<std::ptrdiff_t>(apresFondu)))
+        << "après le fondu, la sortie est l'entrée au bit près";
+}
+
 } // namespace
 } // namespace talve
 

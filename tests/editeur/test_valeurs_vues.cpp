@@ -184,7 +184,8 @@ Affichage avecReglage(double fs, float quantite = 1.0f)
     a.releve.reglage.nbCloches = nbCloches;
     a.releve.reglage.gains.fill(3.0f);
     a.releve.reglage.frequence = fs;
-    deriverValeurs(a, {quantite, 0.0f, 1.0f, 7});
+    a.releve.numeroCourbe = 7;
+    deriverValeurs(a, {quantite, 0.0f, 1.0f});
     return a;
 }
 
@@ -222,7 +223,7 @@ TEST(ValeursVues, AmountZeroLaisseLaCourbePleineEtSansCourbeToutEstNul)
     Affichage sans;
     sans.releve.reglage.nbCloches = nbCloches;
     sans.releve.reglage.gains.fill(3.0f);
-    deriverValeurs(sans, {1.0f, 0.0f, 1.0f, 3});
+    deriverValeurs(sans, {1.0f, 0.0f, 1.0f});
     for (size_t i = 0; i < sans.courbeAppliquee.size(); ++i)
         EXPECT_TRUE(sans.courbeAppliquee[i] == 0.0f && sans.courbePleine[i] == 0.0f) << i;
 }
@@ -230,21 +231,23 @@ TEST(ValeursVues, AmountZeroLaisseLaCourbePleineEtSansCourbeToutEstNul)
 TEST(ValeursVues, RecalculeSeulementQuandQuelqueChoseABouge)
 {
     auto a = avecReglage(48000, 1.0f);
-    const ValeursMoteur meme{1.0f, 0.0f, 1.0f, 7};
+    const ValeursMoteur meme{1.0f, 0.0f, 1.0f};
     EXPECT_FALSE(deriverValeurs(a, meme));
     struct Cas { const char* nom; ValeursMoteur v; bool recalcule; };
     const Cas cas[] = {
-        {"Amount sous la tolérance", {1.00005f, 0.0f, 1.0f, 7}, false},
-        {"Amount", {1.0002f, 0.0f, 1.0f, 7}, true},
-        {"compensation sous la tolérance", {1.0f, 0.0005f, 1.0f, 7}, false},
-        {"compensation", {1.0f, 0.002f, 1.0f, 7}, true},
-        {"fondu", {1.0f, 0.0f, 0.9997f, 7}, true},
-        {"nouvelle courbe", {1.0f, 0.0f, 1.0f, 8}, true},
+        {"Amount sous la tolérance", {1.00005f, 0.0f, 1.0f}, false},
+        {"Amount", {1.0002f, 0.0f, 1.0f}, true},
+        {"compensation sous la tolérance", {1.0f, 0.0005f, 1.0f}, false},
+        {"compensation", {1.0f, 0.002f, 1.0f}, true},
+        {"fondu", {1.0f, 0.0f, 0.9997f}, true},
     };
     for (const auto& c : cas) {
         auto copie = a;
         EXPECT_EQ(deriverValeurs(copie, c.v), c.recalcule) << c.nom;
     }
+    auto nouvelle = a;
+    ++nouvelle.releve.numeroCourbe;
+    EXPECT_TRUE(deriverValeurs(nouvelle, meme)) << "nouvelle courbe";
     a.releve.dessin.coeurHaut = 40;
     EXPECT_TRUE(deriverValeurs(a, meme)) << "un nouveau cœur";
 
@@ -258,9 +261,26 @@ TEST(ValeursVues, RecalculeSeulementQuandQuelqueChoseABouge)
     // Un Amount qui bouge change la courbe appliquée, pas la courbe pleine.
     auto b = avecReglage(48000, 1.0f);
     const auto pleine = b.courbePleine;
-    deriverValeurs(b, {2.0f, 0.0f, 1.0f, 7});
+    deriverValeurs(b, {2.0f, 0.0f, 1.0f});
     EXPECT_EQ(b.courbePleine, pleine);
     EXPECT_NEAR(b.courbeAppliquee[100] / pleine[100], 2.0f, 0.2f);
+}
+
+// Le travailleur publie une courbe au fil audio, puis son relevé : un tic entre les deux garde l'ancienne
+// courbe (le relevé la décrit encore), et le tic qui suit le relevé calcule la nouvelle, même quand
+// le fil audio l'a déjà prise.
+TEST(ValeursVues, UneCourbePublieeAvantSonReleveSeCalculeQuandLeReleveArrive)
+{
+    auto a = avecReglage(48000, 1.0f);
+    const ValeursMoteur moteur{1.0f, 0.0f, 1.0f};
+    EXPECT_FALSE(deriverValeurs(a, moteur)) << "tic entre la publication et le relevé : rien de neuf à montrer";
+    EXPECT_GT(a.courbePleine[100], 0.0f);
+
+    a.releve.reglage.gains.fill(-3.0f);
+    ++a.releve.numeroCourbe;
+    EXPECT_TRUE(deriverValeurs(a, moteur));
+    EXPECT_LT(a.courbePleine[100], 0.0f);
+    EXPECT_LT(a.courbeAppliquee[100], 0.0f);
 }
 
 } // namespace

@@ -41,7 +41,8 @@ Affichage voixApprise()
     a.releve.reglage.nbCloches = nbCloches;
     a.releve.reglage.gains.fill(-1.0f);
     a.courbePresente = true;
-    deriverValeurs(a, {1.0f, 0.0f, 1.0f, 1});
+    a.releve.numeroCourbe = 1;
+    deriverValeurs(a, {1.0f, 0.0f, 1.0f});
     return a;
 }
 

@@ -196,18 +196,27 @@ TEST(Egaliseur, ContournementEnTrenteMillisecondes)
 }
 
 // Déjà contourné à la première courbe : l'engagement part de 1 et l'Amount de sa valeur, sans rampe.
+// Bypass posé avant la première courbe : ni elle ni la suivante ne s'entendent, au bit près, puis
+// la correction revient en 30 ms quand le bypass est levé.
 TEST(Egaliseur, ContourneDesLaPremiereCourbe)
 {
     Essai essai;
-    essai.publier(courbeVariee(), 3.0f);
-    essai.bloc(tailleBloc, 0.7, true);
-    EXPECT_NEAR(essai.quantite(), 0.7 * lisse(1.0 - secondesBloc / 0.03), toleranceAffichage);
-    essai.secondes(0.03, 0.7, true);
-    EXPECT_EQ(essai.quantite(), 0.0f);
-    essai.bloc(tailleBloc, 0.7, true);
     EXPECT_TRUE(essai.bloc(512, 0.7, true));
-    // Le fondu de la courbe a continué pendant le contournement.
-    EXPECT_GT(essai.e.affichageFondu.load(), 0.0f);
+    essai.publier(courbeVariee(), 3.0f);
+    for (int b = 0; b < 100; ++b)
+        ASSERT_TRUE(essai.bloc(b % 2 == 0 ? tailleBloc : 100, 0.7, true)) << "bloc " << b;
+    EXPECT_EQ(essai.quantite(), 0.0f);
+    EXPECT_GT(essai.e.affichageFondu.load(), 0.0f) << "le fondu de la courbe avance pendant le bypass";
+    Courbe autre = courbeVariee();
+    autre[10] += 4.0f;
+    essai.publier(autre, 0.8f);
+    for (int b = 0; b < 100; ++b)
+        ASSERT_TRUE(essai.bloc(512, 0.7, true)) << "nouvelle courbe, bloc " << b;
+
+    essai.bloc(tailleBloc, 0.7, false);
+    EXPECT_NEAR(essai.quantite(), 0.7 * lisse(secondesBloc / 0.03), toleranceAffichage);
+    essai.secondes(0.5, 0.7, false);
+    EXPECT_FALSE(essai.bloc(tailleBloc, 0.7, false));
 }
 
 // 100 échantillons font 32 + 32 + 32 + 4 : la même chose que ces quatre appels, au bit près.

@@ -1,0 +1,127 @@
+// Ce que l'audio d'avant ou le projet font au vrai paquet : un échantillon absurde pendant l'écoute,
+// un appris vide restauré sur une instance qui corrige, des courbes qui arrivent pendant le bypass.
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "appris_essai.h"
+#include "fixture_hote.h"
+#include "jeu.h"
+
+namespace talve::hote {
+namespace {
+
+using namespace jeu;
+
+bool memesBits(const std::vector<float>& a, const std::vector<float>& b)
+{
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(float)) == 0;
+}
+
+class SignauxHostiles : public FixtureHote {
+protected:
+    // Joue la piste jusqu'à la fin de l'écoute, une valeur glissée à la place d'un échantillon ; rend les secondes jouées.
+    double apprendreAvec(HoteSansTete& h, float valeur, double instant)
+    {
+        PisteInegale piste(frequence, 42);
+        juce::AudioBuffer<float> tampon(2, bloc);
+        const auto position = static_cast<long>(instant * frequence);
+        constexpr double limite = 60.0, tranche = 0.5;
+        long joues = 0;
+        while (!apprisDe(h).appris && joues < static_cast<long>(limite * frequence)) {
+            for (int b = 0; b < static_cast<int>(tranche * frequence / bloc); ++b, joues += bloc) {
+                piste.remplir(tampon);
+                if (position >= joues && position < joues + bloc)
+                    tampon.setSample(0, static_cast<int>(position - joues), valeur);
+                h.traiter(tampon);
+                std::this_thread::sleep_for(std::chrono::duration<double>(bloc / frequence / foisTempsReel));
+            }
+        }
+        return static_cast<double>(joues) / frequence;
+    }
+};
+
+TEST_F(SignauxHostiles, UnEchantillonAbsurdeNEmpoisonnePasLEcoute)
+{
+    hote->nommerPiste("Audio 1");
+    const double sansRien = apprendreAvec(*hote, 0.0f, 7.3);
+    const auto attendu = apprisDe(*hote);
+    ASSERT_TRUE(attendu.appris);
+
+    struct Cas { const char* nom; float valeur; };
+    const Cas cas[] = {{"+inf", std::numeric_limits<float>::infinity()}, {"1e15", 1e15f}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        juce::String erreur;
+        auto h = HoteSansTete::charger(cheminPaquetParDefaut(), erreur);
+        ASSERT_NE(h, nullptr) << erreur;
+        ASSERT_TRUE(h->disposer(2, 2));
+        h->preparer(frequence, bloc);
+        h->nommerPiste("Audio 1");
+        const double jouees = apprendreAvec(*h, c.valeur, 7.3);
+        const auto a = apprisDe(*h);
+        ASSERT_TRUE(a.appris) << "l'écoute finit";
+        EXPECT_LE(jouees, sansRien + 1.0) << "dans le budget habituel";
+        for (float v : a.spectre)
+            ASSERT_TRUE(std::isfinite(v));
+        for (float v : a.correction)
+            ASSERT_TRUE(std::isfinite(v));
+        EXPECT_EQ(a.reconnue, attendu.reconnue);
+        EXPECT_NEAR(a.coups, attendu.coups, 0.5);
+    }
+}
+
+TEST_F(SignauxHostiles, UnApprisVideRestaureRendLEntreeAuBitPres)
+{
+    hote->restaurer(etatAppris(100.0f));
+    PisteInegale piste(frequence, 5);
+    std::vector<float> entree;
+    auto sortie = jouer(*hote, piste, 1.0, &entree);
+    ASSERT_FALSE(memesBits(sortie, entree)) << "l'instance corrige";
+
+    // Le travailleur reprend l'état à son prochain passage, puis la courbe s'efface en 0,12 s.
+    hote->restaurer(etat::ecrireEtat(juce::ValueTree(typeEtatTalve()), Appris{}));
+    const auto echeance = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    do {
+        entree.clear();
+        sortie = jouer(*hote, piste, 0.1, &entree);
+    } while (!memesBits(sortie, entree) && std::chrono::steady_clock::now() < echeance);
+    entree.clear();
+    sortie = jouer(*hote, piste, 1.0, &entree);
+    EXPECT_TRUE(memesBits(sortie, entree)) << "la fenêtre dit « j'écoute » : le son est celui de l'entrée";
+    EXPECT_FALSE(apprisDe(*hote).appris);
+}
+
+// En bypass, la sortie est l'entrée au bit près du premier échantillon au dernier, pendant que la
+// première courbe arrive à la fin de l'écoute, puis qu'une autre la remplace.
+TEST_F(SignauxHostiles, LeBypassResteExactQuandLesCourbesArrivent)
+{
+    hote->nommerPiste("Lead Vox");
+    hote->definir("bypass", 1.0f);
+    PisteInegale piste(frequence, 9);
+    constexpr double tranche = 0.5, limite = 40.0;
+    double jouees = 0;
+    for (; !apprisDe(*hote).appris && jouees < limite; jouees += tranche) {
+        std::vector<float> entree;
+        const auto sortie = jouer(*hote, piste, tranche, &entree);
+        ASSERT_TRUE(memesBits(sortie, entree)) << "pendant l'écoute, à " << jouees << " s";
+    }
+    ASSERT_TRUE(apprisDe(*hote).appris);
+    std::vector<float> entree;
+    auto sortie = jouer(*hote, piste, 4.0, &entree);
+    EXPECT_TRUE(memesBits(sortie, entree)) << "pendant le fondu de la première courbe";
+
+    hote->definir("famille", static_cast<float>(cordes));
+    entree.clear();
+    sortie = jouer(*hote, piste, 2.0, &entree);
+    EXPECT_TRUE(memesBits(sortie, entree)) << "pendant le fondu d'une nouvelle courbe";
+    EXPECT_EQ(apprisDe(*hote).famille, cordes);
+
+    hote->definir("bypass", 0.0f);
+    entree.clear();
+    sortie = jouer(*hote, piste, 1.0, &entree);
+    EXPECT_FALSE(memesBits(sortie, entree)) << "le bypass levé, la correction revient";
+}
+
+} // namespace
+} // namespace talve::hote
