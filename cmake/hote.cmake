@@ -1,34 +1,5 @@
-# L'hôte sans tête : JUCE avec l'hébergement VST3, compilé une fois dans une bibliothèque
-# statique que partagent l'hôte de test, les tests d'hôte, l'outil en ligne de commande et la torture.
-add_library(talve_juce_hote STATIC)
-target_link_libraries(talve_juce_hote
-    PRIVATE
-        juce::juce_audio_processors
-        juce::juce_audio_formats
-        juce::juce_gui_extra
-    PUBLIC
-        juce::juce_recommended_config_flags)
-if(UNIX AND NOT APPLE)
-    # La JUCE de Debian lie libpng et libjpeg du système, que ses propres cibles ajoutent d'elles-mêmes.
-    target_link_libraries(talve_juce_hote PUBLIC juce::pkgconfig_JUCE_IMG_LINUX_DEPS)
-elseif(WIN32)
-    target_link_libraries(talve_juce_hote PUBLIC talve_images_windows)
-endif()
-target_compile_definitions(talve_juce_hote
-    PUBLIC
-        ${TALVE_DEFINITIONS_JUCE}
-        JUCE_PLUGINHOST_VST3=1
-        JUCE_STANDALONE_APPLICATION=1
-        JUCE_MODAL_LOOPS_PERMITTED=1
-    INTERFACE
-        $<TARGET_PROPERTY:talve_juce_hote,COMPILE_DEFINITIONS>)
-target_include_directories(talve_juce_hote
-    INTERFACE $<TARGET_PROPERTY:talve_juce_hote,INCLUDE_DIRECTORIES>)
-set_target_properties(talve_juce_hote PROPERTIES
-    VISIBILITY_INLINES_HIDDEN TRUE
-    C_VISIBILITY_PRESET hidden
-    CXX_VISIBILITY_PRESET hidden)
-
+# L'hôte sans tête : le vrai paquet chargé comme une station le charge. Il se sert de la JUCE compilée
+# dans le code partagé du plug-in (plugin.cmake), avec l'hébergement VST3.
 file(GLOB sources_hote CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tools/hote/*.cpp")
 list(FILTER sources_hote EXCLUDE REGEX "main\\.cpp$")
 if(WIN32)
@@ -38,9 +9,9 @@ else()
     list(FILTER sources_hote EXCLUDE REGEX "_windows\\.cpp$")
 endif()
 # L'état du plug-in se relit avec le même code que le plug-in : les outils voient ce qu'il a appris.
-add_library(talve_hote STATIC ${sources_hote} ${TALVE_SOURCES_ETAT})
+add_library(talve_hote STATIC ${sources_hote})
 target_include_directories(talve_hote PUBLIC "${CMAKE_SOURCE_DIR}/tools" "${CMAKE_SOURCE_DIR}/src")
-target_link_libraries(talve_hote PUBLIC talve_juce_hote talve_coeur)
+target_link_libraries(talve_hote PUBLIC Talve)
 # Le chemin du paquet construit, pour que les outils le trouvent sans argument.
 set(paquet_vst3 "${CMAKE_BINARY_DIR}/Talve_artefacts/$<CONFIG>/VST3/Talve.vst3")
 if(WIN32)
@@ -78,7 +49,7 @@ target_compile_options(talve_cli PRIVATE -Wall -Wextra)
 add_executable(talve "${CMAKE_SOURCE_DIR}/tools/talve/main.cpp")
 target_link_libraries(talve PRIVATE talve_cli)
 add_executable(talve_piste_demo "${CMAKE_SOURCE_DIR}/tools/talve/demo/piste_demo.cpp")
-target_link_libraries(talve_piste_demo PRIVATE talve_juce_hote)
+target_link_libraries(talve_piste_demo PRIVATE Talve)
 
 # La torture : le vrai paquet sous un hôte hostile (voir scripts/torture.sh).
 add_executable(talve_torture "${CMAKE_SOURCE_DIR}/tools/torture/main.cpp" "${CMAKE_SOURCE_DIR}/tools/torture/materiau.cpp")

@@ -1,12 +1,17 @@
-# Le plug-in : la colle JUCE autour du cœur. Les modules JUCE sont compilés une seule fois,
-# dans la bibliothèque partagée du plug-in que juce_add_plugin crée (cible « Talve »).
+# Le plug-in : la colle JUCE autour du cœur. Les modules JUCE sont compilés une seule fois par
+# plate-forme, dans la bibliothèque de code partagé que juce_add_plugin crée (cible « Talve ») ; l'hôte
+# sans tête, l'outil talve et les tests s'y lient aussi. L'hébergement VST3 y est donc compilé, inerte
+# dans le plug-in (l'enveloppe VST3 de JUCE le prévoit), et les formats de fichiers audio s'y trouvent.
 set(TALVE_DEFINITIONS_JUCE
     JUCE_DISPLAY_SPLASH_SCREEN=0
     JUCE_WEB_BROWSER=0
     JUCE_USE_CURL=0
     JUCE_USE_FLAC=0
     JUCE_USE_OGGVORBIS=0
-    JUCE_STRICT_REFCOUNTEDPOINTER=1)
+    JUCE_STRICT_REFCOUNTEDPOINTER=1
+    JUCE_PLUGINHOST_VST3=1
+    # L'hôte sans tête fait tourner la boucle de messages lui-même ; le plug-in n'ouvre aucune boucle modale.
+    JUCE_MODAL_LOOPS_PERMITTED=1)
 
 juce_add_plugin(Talve
     COMPANY_NAME "Belvane"
@@ -35,9 +40,11 @@ target_compile_definitions(Talve PUBLIC ${TALVE_DEFINITIONS_JUCE} JUCE_VST3_CAN_
 target_link_libraries(Talve
     PRIVATE
         juce::juce_audio_processors
+        juce::juce_audio_formats
         juce::juce_gui_basics
     PUBLIC
         talve_coeur
+        talve_vues
         juce::juce_recommended_config_flags
         juce::juce_recommended_warning_flags)
 if(WIN32)

@@ -9,7 +9,7 @@
 #include "editeur/textes.h"
 #include "editeur/textes_bulles.h"
 #include "editeur/textes_etat.h"
-#include "editeur/valeurs_vues.h"
+#include "editeur/coeur/valeurs_vues.h"
 #include "familles/familles.h"
 #include "processeur/match_processor.h"
 #include "processeur/parametres.h"

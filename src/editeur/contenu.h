@@ -2,7 +2,7 @@
 // Tout ce que montre l'éditeur, à la taille fixe du dessin ; la fenêtre le met à l'échelle.
 #include <juce_audio_processors/juce_audio_processors.h>
 
-#include "editeur/affichage.h"
+#include "editeur/coeur/affichage.h"
 #include "editeur/correction.h"
 #include "editeur/interrupteur.h"
 #include "editeur/look.h"

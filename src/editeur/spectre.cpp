@@ -8,7 +8,7 @@
 #include "editeur/palette.h"
 #include "editeur/polices.h"
 #include "editeur/textes.h"
-#include "editeur/valeurs_vues.h"
+#include "editeur/coeur/valeurs_vues.h"
 #include "processeur/parametres.h"
 
 namespace talve {

@@ -2,7 +2,7 @@
 // La carte du spectre moyen de la piste.
 #include <juce_gui_basics/juce_gui_basics.h>
 
-#include "editeur/affichage.h"
+#include "editeur/coeur/affichage.h"
 
 namespace talve {
 

@@ -2,7 +2,7 @@
 // Ce que l'éditeur dit en mots : l'état (dans la pastille), l'instrument reconnu et une ligne de détail.
 #include <juce_graphics/juce_graphics.h>
 
-#include "editeur/affichage.h"
+#include "editeur/coeur/affichage.h"
 #include "editeur/palette.h"
 
 namespace talve {

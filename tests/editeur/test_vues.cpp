@@ -5,7 +5,7 @@
 #include "editeur/outils_dessin.h"
 #include "editeur/palette.h"
 #include "editeur/spectre.h"
-#include "editeur/valeurs_vues.h"
+#include "editeur/coeur/valeurs_vues.h"
 #include "outils_test.h"
 
 namespace talve {

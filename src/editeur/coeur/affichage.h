@@ -11,6 +11,13 @@ namespace talve {
 constexpr int nbPointsAffichage = 200;
 using TraceAffichage = std::array<float, nbPointsAffichage>;
 
+// Valeurs d'affichage écrites par le fil audio, lues sans verrou.
+struct ValeursMoteur {
+    float quantite = 0.0f;
+    float compensationDb = 0.0f;
+    float fondu = 1.0f;
+};
+
 struct Affichage {
     Releve releve;
     float quantite = 0.0f;       // Amount effectif du moteur, 0 à 2

@@ -1,4 +1,4 @@
-#include "editeur/valeurs_vues.h"
+#include "editeur/coeur/valeurs_vues.h"
 
 #include <algorithm>
 #include <cmath>

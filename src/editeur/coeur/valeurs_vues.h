@@ -1,7 +1,6 @@
 #pragma once
 // Les valeurs que les deux vues tirent du relevé : la correction aux fréquences d'affichage et les écarts.
-#include "editeur/acces_moteur.h"
-#include "editeur/affichage.h"
+#include "editeur/coeur/affichage.h"
 
 namespace talve {
 
