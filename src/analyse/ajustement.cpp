@@ -10,11 +10,10 @@
 namespace talve {
 
 namespace {
-// Grille d'ajustement : du 20 Hz au douzième d'octave, sous min(0,45 × fs, 20 kHz) ; 120 points au plus.
+// Grille d'ajustement : du 20 Hz au douzième d'octave, là où les cloches agissent et sous 20 kHz ; 120 points au plus.
 constexpr double debutGrille = 20.0;
 constexpr double bandesParOctave = 6.0;
 constexpr double pasGrille = 1.0 / 12.0; // octave
-constexpr double limiteGrilleRelative = 0.45;
 constexpr double limiteGrille = 20000.0;
 constexpr int nbPointsMax = 120;
 
@@ -53,7 +52,7 @@ struct Grille {
 Grille grilleAjustement(const Dessin& dessin, double fs)
 {
     Grille g;
-    const double limite = std::min(limiteGrilleRelative * fs, limiteGrille);
+    const double limite = std::min(partNyquistCloches * fs, limiteGrille);
     // Les bords de la zone sont ceux de ses bandes extrêmes, un demi-sixième d'octave au-delà des centres.
     const double demiBande = 0.5 / bandesParOctave;
     const double zoneBas = debutGrille * std::exp2(dessin.zoneBas / bandesParOctave - demiBande);

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "moteur/courbe.h"
+
 namespace talve {
 
 namespace {
-constexpr double frequenceReference = 48000.0;
-constexpr int trameReference = 8192; // à 44,1 et 48 kHz, et en dessous
+// La trame de 8192 échantillons vaut à 44,1 et 48 kHz et en dessous ; elle double avec la fréquence.
+constexpr double frequenceReference = frequenceParDefaut;
+constexpr int trameReference = 8192;
 constexpr long doublementsMaximum = 2; // 32768 à 176,4 kHz et au-delà
 constexpr double dureeBloc = 0.01;
 constexpr double periodeStatutSecondes = 0.25;

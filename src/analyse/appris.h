@@ -3,14 +3,13 @@
 #include <string>
 
 #include "analyse/bandes.h"
+#include "analyse/cible.h"
 #include "familles/familles.h"
 
 namespace talve {
 
 // D'où vient la famille reconnue.
 enum SourceReconnaissance : int { sourceAucune = 0, sourceNom = 1, sourceSon = 2 };
-
-constexpr float penteParDefaut = -3.0f;
 
 struct Appris {
     bool appris = false;

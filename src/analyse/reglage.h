@@ -7,7 +7,7 @@ namespace talve {
 struct Reglage {
     Courbe gains{};            // dB à 100 %, 0 au-delà de nbCloches
     int nbCloches = 0;
-    double frequence = 48000.0;
+    double frequence = frequenceParDefaut;
     TableCompensation compensation{};
 };
 

@@ -10,8 +10,6 @@
 namespace talve {
 
 namespace {
-constexpr int cibleMax = 3;
-constexpr float penteMin = -9.0f, penteMax = 3.0f;
 constexpr double secondesAvantSpectreDirect = 0.25;
 
 // Un choix arrondi et borné ; 0 quand le paramètre n'est pas (encore) branché ou pas fini.
@@ -39,8 +37,9 @@ Travailleur::Parametres Travailleur::lireParametres() const
 {
     const auto* pente = valeurPente.load();
     const float p = pente != nullptr ? pente->load(std::memory_order_relaxed) : penteParDefaut;
-    return {lireChoix(valeurFamille.load(), nbFamillesParametre - 1), lireChoix(valeurCible.load(), cibleMax),
-            std::isfinite(p) ? std::clamp(p, penteMin, penteMax) : penteParDefaut};
+    return {lireChoix(valeurFamille.load(), nbFamillesParametre - 1), lireChoix(valeurCible.load(), nbCibles - 1),
+            std::isfinite(p) ? std::clamp(p, static_cast<float>(penteLibreMin), static_cast<float>(penteLibreMax))
+                             : penteParDefaut};
 }
 
 bool Travailleur::tic()
@@ -131,7 +130,7 @@ bool Travailleur::suivreParametres()
     if (!apprisCourant.appris)
         return false;
     const auto p = lireParametres();
-    const bool penteChangee = p.cible == cibleMax && std::abs(p.pente - apprisCourant.pente) > 0.001f;
+    const bool penteChangee = p.cible == ciblePenteLibre && std::abs(p.pente - apprisCourant.pente) > toleranceChangementPente;
     if (p.famille == apprisCourant.famille && p.cible == apprisCourant.cible && !penteChangee)
         return false;
     apprisCourant.famille = p.famille;

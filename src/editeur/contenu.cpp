@@ -10,6 +10,7 @@
 #include "editeur/textes_bulles.h"
 #include "editeur/textes_etat.h"
 #include "editeur/coeur/valeurs_vues.h"
+#include "analyse/cible.h"
 #include "familles/familles.h"
 #include "processeur/match_processor.h"
 #include "processeur/parametres.h"
@@ -68,8 +69,6 @@ constexpr float hauteurPied = 11.0f;
 constexpr int caseLargeur = 86, caseHauteur = 24;
 constexpr float opaciteInactif = 0.35f;
 
-constexpr float seuilBypass = 0.5f;
-constexpr int ciblePenteLibre = 3;
 
 void dessinerLigne(juce::Graphics& g, const juce::String& texte, Rf boite)
 {

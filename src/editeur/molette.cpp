@@ -6,14 +6,15 @@
 #include "editeur/outils_dessin.h"
 #include "editeur/palette.h"
 #include "editeur/polices.h"
+#include "moteur/quantite.h"
 #include "processeur/parametres.h"
 
 namespace talve {
 
 namespace {
 constexpr float valeurMin = 0.0f;
-constexpr float valeurMax = 200.0f;
-constexpr float valeurDefaut = 50.0f;
+constexpr float valeurMax = amountMaxPourcent;
+constexpr float valeurDefaut = amountDefautPourcent;
 constexpr float ecartMinimal = 0.0001f;
 
 // Glisser : pourcent par unité vers le haut ; molette de souris : pourcent par unité de delta.

@@ -2,6 +2,8 @@
 // Le bouton rotatif de l'Amount, lié au paramètre « amount » (0 à 200 %).
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include "moteur/quantite.h"
+
 namespace talve {
 
 class Molette : public juce::Component, public juce::SettableTooltipClient {
@@ -29,8 +31,8 @@ private:
     void envoyer(float v);
 
     juce::ParameterAttachment attache;
-    float valeur = 50.0f;
-    float valeurGlisse = 50.0f;
+    float valeur = amountDefautPourcent;
+    float valeurGlisse = amountDefautPourcent;
     float dernierY = 0.0f;
     bool glisse = false;
     bool survole = false;

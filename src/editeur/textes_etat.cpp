@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "editeur/textes.h"
+#include "familles/confiance.h"
 #include "familles/familles.h"
 
 namespace talve {
@@ -12,8 +13,6 @@ namespace {
 constexpr int secondesBudget = 20;
 constexpr double secondesSansSon = 0.05;
 constexpr float fonduFini = 0.999f;
-constexpr double confianceSure = 0.8;
-constexpr double confianceMoyenne = 0.55;
 constexpr double pourcent = 100.0;
 
 juce::String famille(int valeur) { return utf8(nomFamille(valeur).c_str()); }
@@ -57,15 +56,6 @@ void poserEtat(TextesEtat& t, const Affichage& a, bool ecoute, const Palette& p)
     }
 }
 
-juce::String motConfiance(double c)
-{
-    if (c >= confianceSure)
-        return utf8("sûr");
-    if (c >= confianceMoyenne)
-        return utf8("assez sûr");
-    return utf8("pas sûr, je corrige moins fort");
-}
-
 juce::String reconnaissance(const Releve& r, int familleChoisie)
 {
     const auto& appris = r.copieAppris;
@@ -80,7 +70,7 @@ juce::String reconnaissance(const Releve& r, int familleChoisie)
                + utf8(" »");
     const double c = r.confianceUtilisee;
     return utf8("Reconnu au son : ") + f + " (confiance " + juce::String(juce::roundToInt(pourcent * c)) + " % : "
-           + motConfiance(c) + ")";
+           + utf8(motConfiance(c)) + ")";
 }
 
 juce::String detail(const Releve& r)

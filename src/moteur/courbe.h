@@ -16,12 +16,19 @@ using TableCompensation = std::array<float, nbCompensation>;
 
 inline double frequenceCloche(int i) { return 1000.0 * std::exp2((i - 16) / 3.0); }
 
+// La fréquence d'échantillonnage supposée tant que l'hôte n'en a pas donné.
+constexpr double frequenceParDefaut = 48000.0;
+
+// Au-delà de cette part de la fréquence d'échantillonnage, aucune cloche n'agit : une cloche trop
+// près de Nyquist n'aurait plus sa forme.
+constexpr double partNyquistCloches = 0.45;
+
 // Nombre de cloches utilisables à cette fréquence d'échantillonnage : celles dont le centre
-// reste sous 0,45 × fs, comptées depuis la première et arrêtées au premier échec.
+// reste sous partNyquistCloches × fs, comptées depuis la première et arrêtées au premier échec.
 inline int clochesUtiles(double frequence)
 {
     int n = 0;
-    while (n < nbCloches && 0.45 * frequence > frequenceCloche(n))
+    while (n < nbCloches && partNyquistCloches * frequence > frequenceCloche(n))
         ++n;
     return n;
 }

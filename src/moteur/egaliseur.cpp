@@ -7,7 +7,6 @@ namespace talve {
 
 namespace {
 
-constexpr double frequenceParDefaut = 48000.0;
 // En dessous, la fréquence annoncée n'a pas de sens : on garde la valeur par défaut.
 constexpr double frequenceMinimale = 1000.0;
 

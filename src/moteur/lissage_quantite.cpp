@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "moteur/quantite.h"
+
 namespace talve {
 
 namespace {
-constexpr double quantiteMax = 2.0;
 constexpr double constanteLissage = 0.025; // secondes, pour chacun des deux étages
 // Assez près de la cible pour l'atteindre exactement : Amount 0 redevient une identité exacte.
 constexpr double ecartAccroche = 0.00001;

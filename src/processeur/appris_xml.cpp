@@ -34,8 +34,7 @@ const juce::Identifier* const attributs[] = {
 constexpr float niveauMax = 40.0f;
 constexpr double coupsMin = -10.0, coupsMax = 60.0;
 constexpr double attaquesMax = 1000.0, largeurMax = 100.0, centroideMax = 30000.0, secondesMax = 1000000.0;
-constexpr double penteMin = -9.0, penteMax = 3.0;
-constexpr int sourceMax = 3, cibleMax = 3;
+constexpr int sourceMax = 3;
 // Un nom de piste VST3 tient en 128 caractères, une note de Talve en une phrase. Bornés à la relecture,
 // un nom ou une note démesurés ne feraient pas un projet que le chargeur refuserait en le rouvrant.
 constexpr int caracteresNomMax = 256, caracteresNoteMax = 512;
@@ -147,8 +146,8 @@ Appris lireAppris(const juce::ValueTree& e)
                 && decoderBandes(e[attr::correction].toString(), static_cast<float>(correctionMin),
                                  static_cast<float>(correctionMax), a.correction);
     a.famille = lireEntier(e, attr::famille, familleAuto, 0, nbFamillesParametre - 1);
-    a.cible = lireEntier(e, attr::cible, 0, 0, cibleMax);
-    a.pente = static_cast<float>(lireDouble(e, attr::pente, penteParDefaut, penteMin, penteMax));
+    a.cible = lireEntier(e, attr::cible, cibleRose, 0, nbCibles - 1);
+    a.pente = static_cast<float>(lireDouble(e, attr::pente, penteParDefaut, penteLibreMin, penteLibreMax));
     return a;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "editeur/match_editor.h"
+#include "moteur/quantite.h"
 #include "processeur/etat.h"
 #include "processeur/parametres.h"
 
@@ -10,9 +11,6 @@ namespace talve {
 
 namespace {
 constexpr double traineSecondes = 0.3;
-constexpr float seuilBypass = 0.5f;
-constexpr float pourcentParUnite = 100.0f;
-constexpr float quantiteMax = 2.0f;
 constexpr int canauxTraites = 2;
 }
 
@@ -64,7 +62,7 @@ void MatchProcessor::traiterBloc(juce::AudioBuffer<float>& buffer, bool bypasse)
     if (canaux < 1 || echantillons < 1)
         return;
     const float quantite =
-        juce::jlimit(0.0f, quantiteMax, amountBrut->load(std::memory_order_relaxed) / pourcentParUnite);
+        juce::jlimit(0.0f, static_cast<float>(quantiteMax), amountBrut->load(std::memory_order_relaxed) / pourcentParUnite);
     moteur.traiter(buffer.getArrayOfWritePointers(), canaux, echantillons, quantite, bypasse);
 }
 

@@ -1,15 +1,13 @@
 #include "processeur/parametres.h"
 
+#include "analyse/cible.h"
 #include "familles/familles.h"
+#include "moteur/quantite.h"
 
 namespace talve {
 
 namespace {
-constexpr float amountMax = 200.0f;
-constexpr float amountDefaut = 50.0f;
 constexpr float amountPas = 0.1f;
-constexpr float penteMin = -9.0f;
-constexpr float penteMax = 3.0f;
 constexpr float pentePas = 0.5f;
 constexpr int versionIdentifiants = 1;
 
@@ -31,7 +29,7 @@ float amountDepuisTexte(const juce::String& texte)
 {
     // Seuls les chiffres et les séparateurs comptent : le signe moins tombe, donc pas de valeur négative.
     const auto chiffres = texte.retainCharacters("0123456789.,").replaceCharacter(',', '.');
-    return juce::jlimit(0.0f, amountMax, chiffres.getFloatValue());
+    return juce::jlimit(0.0f, amountMaxPourcent, chiffres.getFloatValue());
 }
 
 juce::String textePente(float dbParOctave)
@@ -50,7 +48,7 @@ juce::AudioProcessorValueTreeState::ParameterLayout creerParametres()
     AudioProcessorValueTreeState::ParameterLayout layout;
     layout.add(std::make_unique<AudioParameterFloat>(
         ParameterID{idParametre::amount, versionIdentifiants}, "Amount",
-        NormalisableRange<float>(0.0f, amountMax, amountPas, 1.0f), amountDefaut,
+        NormalisableRange<float>(0.0f, amountMaxPourcent, amountPas, 1.0f), amountDefautPourcent,
         AudioParameterFloatAttributes()
             .withLabel("%")
             .withStringFromValueFunction([](float v, int) { return texteAmount(v); })
@@ -63,7 +61,8 @@ juce::AudioProcessorValueTreeState::ParameterLayout creerParametres()
                                                       "Cible", nomsCibles(), 0));
     layout.add(std::make_unique<AudioParameterFloat>(
         ParameterID{idParametre::pente, versionIdentifiants}, "Pente",
-        NormalisableRange<float>(penteMin, penteMax, pentePas, 1.0f), -3.0f,
+        NormalisableRange<float>(static_cast<float>(penteLibreMin), static_cast<float>(penteLibreMax), pentePas, 1.0f),
+        penteParDefaut,
         AudioParameterFloatAttributes()
             .withLabel("dB/oct")
             .withStringFromValueFunction([](float v, int) { return textePente(v); })));

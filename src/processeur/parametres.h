@@ -12,6 +12,9 @@ inline constexpr const char* cible = "cible";
 inline constexpr const char* pente = "pente";
 }
 
+// Au-dessus, le paramètre « bypass » est posé.
+inline constexpr float seuilBypass = 0.5f;
+
 // Type d'état de l'arbre des paramètres, racine du XML enregistré.
 inline constexpr const char* typeEtat = "TALVE";
 

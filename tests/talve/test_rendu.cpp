@@ -30,7 +30,7 @@ TEST_P(RenduGardeLeFormat, LongueurFrequenceCanauxEtCodage)
     ecrireWav(d / "piste.wav", piste, f.frequence, f.flottant);
     const auto avant = octets(d / "piste.wav");
 
-    const auto l = lancer({"rendu", d.chemin("piste.wav"), d.chemin("sortie.wav"), "--piste", "Lead Vox", "--json", "--quiet"});
+    const auto l = lancer({"rendu", d.chemin("piste.wav"), d.chemin("sortie.wav"), "--piste", "Lead Vox", "--json"});
     ASSERT_EQ(l.code, 0) << l.erreurs;
     EXPECT_EQ(octets(d / "piste.wav"), avant) << "l'entrée n'est jamais touchée";
 
@@ -74,8 +74,7 @@ protected:
         dossier = new Dossier();
         ecrireWav(*dossier / "Lead Vox.wav", pisteInegale(2, frequence, 10.0, 5), frequence, false);
         premier = new Lancement(lancer({"rendu", dossier->chemin("Lead Vox.wav"), dossier->chemin("sortie.wav"),
-                                        "--amount", "100", "--etat-sortie", dossier->chemin("etat.bin"), "--json",
-                                        "--quiet"}));
+                                        "--amount", "100", "--etat-sortie", dossier->chemin("etat.bin"), "--json"}));
     }
 
     static void TearDownTestSuite()
@@ -96,7 +95,7 @@ Lancement* RenduAppris::premier = nullptr;
 TEST_F(RenduAppris, LEtatEnregistreRedonneLeMemeRendu)
 {
     const auto l = lancer({"rendu", dossier->chemin("Lead Vox.wav"), dossier->chemin("encore.wav"), "--etat",
-                           dossier->chemin("etat.bin"), "--json", "--quiet"});
+                           dossier->chemin("etat.bin"), "--json"});
     ASSERT_EQ(l.code, 0) << l.erreurs;
     EXPECT_EQ(octets(*dossier / "encore.wav"), octets(*dossier / "sortie.wav")) << "même état, même fichier";
     EXPECT_EQ(l.json()["gainsDb"], premier->json()["gainsDb"]);
@@ -133,7 +132,7 @@ TEST_F(RenduAppris, LeBancRecalculeEstCeluiQuOnEntend)
     }
     ecrireWav(*dossier / "tons.wav", essai, frequence, true);
     const auto l = lancer({"rendu", dossier->chemin("tons.wav"), dossier->chemin("tons-corriges.wav"), "--etat",
-                           dossier->chemin("etat.bin"), "--json", "--quiet"});
+                           dossier->chemin("etat.bin"), "--json"});
     ASSERT_EQ(l.code, 0) << l.erreurs;
     const auto sortie = lireWav(*dossier / "tons-corriges.wav");
 
@@ -180,7 +179,7 @@ TEST_F(RenduAppris, UneAutreFamilleRefaitLaCourbeALIdentique)
 {
     const std::vector<std::string> arguments{"rendu", dossier->chemin("Lead Vox.wav"), dossier->chemin("cordes.wav"),
                                              "--etat", dossier->chemin("etat.bin"), "--famille", "Cordes",
-                                             "--json", "--quiet"};
+                                             "--json"};
     const auto l = lancer(arguments);
     ASSERT_EQ(l.code, 0) << l.erreurs;
     const auto premiereSortie = octets(*dossier / "cordes.wav");
@@ -208,7 +207,7 @@ TEST_F(RenduAppris, UnEtatAbimeLaisseLePluginDecider)
     (*dossier / "abime.bin").replaceWithData(bloc.getData(), bloc.getSize());
 
     const auto l = lancer({"rendu", dossier->chemin("Lead Vox.wav"), dossier->chemin("reecoute.wav"), "--etat",
-                           dossier->chemin("abime.bin"), "--json", "--quiet"});
+                           dossier->chemin("abime.bin"), "--json"});
     ASSERT_EQ(l.code, 0) << l.erreurs;
     const auto json = l.json();
     EXPECT_GE(static_cast<double>(json["secondes"]), 20.0) << "une nouvelle écoute";
@@ -217,11 +216,30 @@ TEST_F(RenduAppris, UnEtatAbimeLaisseLePluginDecider)
 
 TEST_F(RenduAppris, AnalyseDitLaMemeChoseQueLeRendu)
 {
-    const auto l = lancer({"analyse", dossier->chemin("Lead Vox.wav"), "--quiet"});
+    const auto l = lancer({"analyse", dossier->chemin("Lead Vox.wav")});
     ASSERT_EQ(l.code, 0) << l.erreurs;
     for (const char* attendu : {"Voix", "nom de la piste", "Zone utile", "Écart à la pente visée", "Bosses et trous",
                                 "à 50 %", "à 100 %", "à 200 %", "LUFS"})
         EXPECT_NE(l.sortie.find(attendu), std::string::npos) << attendu << "\n" << l.sortie;
+    // La sortie d'erreur n'est pas un terminal : pas de barre redessinée, seulement la ligne finale.
+    EXPECT_EQ(l.erreurs.find('\r'), std::string::npos) << l.erreurs;
+    EXPECT_NE(l.erreurs.find("Écoute finie"), std::string::npos) << l.erreurs;
+
+    const auto muet = lancer({"analyse", dossier->chemin("Lead Vox.wav"), "--quiet"});
+    ASSERT_EQ(muet.code, 0) << muet.erreurs;
+    EXPECT_TRUE(muet.sortie.empty() && muet.erreurs.empty()) << "--quiet : rien que les erreurs\n"
+                                                             << muet.sortie << muet.erreurs;
+}
+
+// Trop court pour une mesure de sonie : le rapport le dit en mots, jamais en « nan ».
+TEST_F(RenduAppris, UnFichierTropCourtNeDonneAucunNan)
+{
+    ecrireWav(*dossier / "court.wav", pisteInegale(2, frequence, 0.3, 6), frequence, false);
+    const auto l = lancer({"rendu", dossier->chemin("court.wav"), dossier->chemin("court-sortie.wav"), "--etat",
+                           dossier->chemin("etat.bin")});
+    ASSERT_EQ(l.code, 0) << l.erreurs;
+    EXPECT_EQ(l.sortie.find("nan"), std::string::npos) << l.sortie;
+    EXPECT_NE(l.sortie.find("silence"), std::string::npos) << l.sortie;
 }
 
 } // namespace

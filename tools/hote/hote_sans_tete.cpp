@@ -2,6 +2,11 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "analyse/cible.h"
+#include "familles/familles.h"
+#include "moteur/quantite.h"
+#include "processeur/parametres.h"
+
 #if JUCE_LINUX
 #include <X11/Xlib.h>
 #endif
@@ -22,8 +27,11 @@ struct Plage {
     float min, max;
 };
 constexpr Plage plages[] = {
-    {"amount", 0.0f, 200.0f}, {"bypass", 0.0f, 1.0f}, {"famille", 0.0f, 13.0f},
-    {"cible", 0.0f, 3.0f},    {"pente", -9.0f, 3.0f},
+    {idParametre::amount, 0.0f, amountMaxPourcent},
+    {idParametre::bypass, 0.0f, 1.0f},
+    {idParametre::famille, 0.0f, static_cast<float>(nbFamillesParametre - 1)},
+    {idParametre::cible, 0.0f, static_cast<float>(nbCibles - 1)},
+    {idParametre::pente, static_cast<float>(penteLibreMin), static_cast<float>(penteLibreMax)},
 };
 
 const Plage& plageDe(const juce::String& id)

@@ -4,7 +4,9 @@
 #include <cstdlib>
 #include <strings.h>
 
+#include "analyse/cible.h"
 #include "familles/familles.h"
+#include "moteur/quantite.h"
 #include "talve/echec.h"
 
 namespace talve::cli {
@@ -18,10 +20,7 @@ const char* const texteAide =
 
 namespace {
 
-constexpr float amountMin = 0.0f, amountMax = 200.0f;
-constexpr float penteMin = -9.0f, penteMax = 3.0f;
-constexpr int cibleLibre = 3;
-const char* const nomsCibles[] = {"rose", "blanc", "brun", "libre"};
+const char* const nomsCibles[nbCibles] = {"rose", "blanc", "brun", "libre"};
 
 [[noreturn]] void refuser(const std::string& message) { throw Echec{Code::usage, message + "\n" + texteAide}; }
 
@@ -37,7 +36,7 @@ float nombreDans(const std::string& option, const std::string& texte, float mini
 
 int lireCible(const std::string& texte)
 {
-    for (int i = 0; i <= cibleLibre; ++i)
+    for (int i = 0; i < nbCibles; ++i)
         if (texte == nomsCibles[i])
             return i;
     refuser("--cible attend rose, blanc, brun ou libre, pas « " + texte + " »");
@@ -90,11 +89,11 @@ Options lireArguments(int argc, const char* const* argv)
         else if (a == "--quiet")
             o.silencieux = true;
         else if (pourRendu && a == "--amount")
-            o.amount = nombreDans(a, valeur(), amountMin, amountMax);
+            o.amount = nombreDans(a, valeur(), 0.0f, amountMaxPourcent);
         else if (pourRendu && a == "--cible")
             o.cible = lireCible(valeur());
         else if (pourRendu && a == "--pente")
-            o.pente = nombreDans(a, valeur(), penteMin, penteMax);
+            o.pente = nombreDans(a, valeur(), static_cast<float>(penteLibreMin), static_cast<float>(penteLibreMax));
         else if (pourRendu && a == "--famille")
             o.famille = lireFamille(valeur());
         else if (pourRendu && a == "--bypass")
@@ -118,7 +117,7 @@ Options lireArguments(int argc, const char* const* argv)
     o.sortie = positionnels[1];
     // Une pente donnée seule veut dire la pente libre.
     if (o.pente && !o.cible)
-        o.cible = cibleLibre;
+        o.cible = ciblePenteLibre;
     return o;
 }
 

@@ -1,6 +1,7 @@
 // talve : analyse et rendu d'un fichier par le vrai paquet VST3, chargé comme une station le charge.
 #include <iostream>
 
+#include "moteur/quantite.h"
 #include "talve/arguments.h"
 #include "talve/capture.h"
 #include "talve/echec.h"
@@ -16,7 +17,6 @@ namespace {
 
 // Sous ce niveau de crête, aucune trame n'atteint les −70 dB sous lesquels le plug-in n'entend pas de son.
 constexpr float creteSonMin = 0.000316f; // −70 dBFS
-constexpr float pourcentParUnite = 100.0f;
 
 juce::File fichier(const std::string& chemin)
 {
@@ -37,8 +37,11 @@ Rapport rapportDe(hote::HoteSansTete& h, const PisteAudio& piste, const Sonies& 
                         sonies);
 }
 
+// --quiet : rien d'autre que les erreurs.
 void imprimer(const Options& o, const Rapport& r)
 {
+    if (o.silencieux)
+        return;
     if (o.json)
         ecrireJson(std::cout, r);
     else
@@ -55,7 +58,7 @@ int executer(const Options& o)
                 verifierSortie(entree, fichier(*autre));
     }
     auto piste = lirePiste(entree);
-    if (piste.echantillons.getNumChannels() > canauxTraites(piste))
+    if (piste.echantillons.getNumChannels() > canauxTraites(piste) && !o.silencieux)
         std::cerr << "talve : " << piste.echantillons.getNumChannels()
                   << " canaux : seuls les deux premiers sont corrigés, les autres sont recopiés tels quels.\n";
     if (sansSon(piste))

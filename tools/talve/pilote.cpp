@@ -7,7 +7,10 @@
 #include <thread>
 
 #include "analyse/calcul_courbe.h"
+#include "analyse/cible.h"
+#include "editeur/coeur/nombres.h"
 #include "moteur/anneau_capture.h"
+#include "processeur/parametres.h"
 #include "talve/echec.h"
 #include "talve/etat_fichier.h"
 
@@ -39,9 +42,6 @@ constexpr float amplitudeSonde = 0.1f;
 constexpr juce::int64 graineSonde = 2718;
 constexpr double silenceStabilisation = 4.0;
 constexpr float amountSonde = 100.0f;
-constexpr int cibleLibre = 3;
-constexpr float tolerancePente = 0.001f;
-constexpr float seuilBypass = 0.5f;
 
 double allure(double frequence)
 {
@@ -74,7 +74,7 @@ bool faitPour(const Appris& a, const hote::HoteSansTete& h)
 {
     const int cible = static_cast<int>(std::lround(h.valeur("cible")));
     return a.appris && a.famille == static_cast<int>(std::lround(h.valeur("famille"))) && a.cible == cible &&
-           (cible != cibleLibre || std::abs(a.pente - h.valeur("pente")) <= tolerancePente);
+           (cible != ciblePenteLibre || std::abs(a.pente - h.valeur("pente")) <= toleranceChangementPente);
 }
 
 // Une courbe qui ne change rien ne se voit pas à la sortie : inutile de l'attendre.
@@ -139,14 +139,14 @@ void apprendre(hote::HoteSansTete& h, const PisteAudio& piste, Progression& prog
         const double jouees = static_cast<double>(blocs) * tailleBloc / fs;
         const auto a = apprisDe(h);
         if (a.appris) {
-            progression.finir("Écoute finie : " + nombre(a.secondes, 1) + " s de son retenues sur " +
-                              nombre(jouees, 1) + " s jouées.");
+            progression.finir("Écoute finie : " + nombreFrancais(a.secondes, 1) + " s de son retenues sur " +
+                              nombreFrancais(jouees, 1) + " s jouées.");
             return;
         }
-        progression.montrer("Écoute", jouees / budgetSon, nombre(jouees, 1) + " s jouées");
+        progression.montrer("Écoute", jouees / budgetSon, nombreFrancais(jouees, 1) + " s jouées");
         if (jouees >= limiteLectureSecondes) {
             progression.finir("");
-            throw Echec{Code::pasDeSon, "Pas assez de son : après " + nombre(jouees, 0) +
+            throw Echec{Code::pasDeSon, "Pas assez de son : après " + nombreFrancais(jouees, 0) +
                                             " s de lecture, le plug-in attend toujours du son (les silences et "
                                             "les passages très faibles ne comptent pas)."};
         }
@@ -209,9 +209,9 @@ void rendre(hote::HoteSansTete& h, PisteAudio& piste, Progression& progression)
             e.copyFrom(c, debut, bloc, c, 0, n);
         if (numero % blocsParEtape == 0)
             progression.montrer("Rendu ", static_cast<double>(debut) / e.getNumSamples(),
-                                nombre(debut / piste.frequence, 1) + " s");
+                                nombreFrancais(debut / piste.frequence, 1) + " s");
     }
-    progression.finir("Rendu fini : " + nombre(e.getNumSamples() / piste.frequence, 1) + " s.");
+    progression.finir("Rendu fini : " + nombreFrancais(e.getNumSamples() / piste.frequence, 1) + " s.");
 }
 
 } // namespace talve::cli

@@ -1,7 +1,8 @@
 #include "talve/progression.h"
 
+#include <unistd.h>
+
 #include <algorithm>
-#include <cstdio>
 #include <iostream>
 
 namespace talve::cli {
@@ -10,18 +11,11 @@ namespace {
 constexpr int largeurBarre = 30;
 }
 
-std::string nombre(double valeur, int decimales)
-{
-    char texte[64];
-    std::snprintf(texte, sizeof texte, "%.*f", decimales, valeur);
-    std::string s = texte;
-    std::replace(s.begin(), s.end(), '.', ',');
-    return s;
-}
+Progression::Progression(bool silencieuse) : muette(silencieuse), terminal(isatty(STDERR_FILENO) != 0) {}
 
 void Progression::montrer(const std::string& etape, double fraction, const std::string& texte)
 {
-    if (muette)
+    if (muette || !terminal)
         return;
     const int pleins = static_cast<int>(std::clamp(fraction, 0.0, 1.0) * largeurBarre);
     std::cerr << '\r' << etape << " [" << std::string(static_cast<size_t>(pleins), '#')
@@ -34,7 +28,10 @@ void Progression::finir(const std::string& texte)
 {
     if (muette)
         return;
-    std::cerr << (ligneOuverte ? "\r" : "") << texte << "\x1b[K\n" << std::flush;
+    if (terminal)
+        std::cerr << (ligneOuverte ? "\r" : "") << texte << "\x1b[K\n" << std::flush;
+    else if (!texte.empty())
+        std::cerr << texte << '\n' << std::flush;
     ligneOuverte = false;
 }
 

@@ -5,25 +5,17 @@
 #include <cmath>
 
 #include "analyse/calcul_courbe.h"
-#include "moteur/reponse.h"
-#include "talve/progression.h"
+#include "editeur/coeur/nombres.h"
+#include "editeur/coeur/valeurs_vues.h"
+#include "familles/confiance.h"
+#include "moteur/quantite.h"
 
 namespace talve::cli {
 
 namespace {
 
-// Bandes d'analyse : 20 × 2^(j/6) Hz.
-double frequenceBande(int j) { return 20.0 * std::exp2(j / 6.0); }
-constexpr int nbBandesAnalyse = 61;
-// Au-delà de 0,45 × fs, aucune cloche n'agit.
-constexpr double partNyquistCloches = 0.45;
-constexpr int entree50 = 16, entree100 = 32, entree200 = 64;
-constexpr double seuilSur = 0.8, seuilAssezSur = 0.55;
-
-std::string motConfiance(double c)
-{
-    return c >= seuilSur ? "sûr" : c >= seuilAssezSur ? "assez sûr" : "pas sûr, je corrige moins fort";
-}
+// L'entrée de la table de compensation pour cet Amount (0 à 2).
+size_t entreeCompensation(double quantite) { return static_cast<size_t>(quantite * pasCompensationParUnite); }
 
 std::string texteSource(int source)
 {
@@ -32,7 +24,7 @@ std::string texteSource(int source)
 
 std::string nomSource(int source) { return source == sourceNom ? "nom" : source == sourceSon ? "son" : "aucune"; }
 
-std::string lufs(double v) { return std::isfinite(v) ? nombre(v, 1) + " LUFS" : "silence"; }
+std::string lufs(double v) { return std::isfinite(v) ? nombreFrancais(v, 1) + " LUFS" : "silence"; }
 
 juce::var nombreJson(double v) { return std::isfinite(v) ? juce::var(std::round(v * 1000.0) / 1000.0) : juce::var(); }
 
@@ -59,56 +51,53 @@ Rapport faireRapport(Appris appris, double frequence, double quantite, bool bypa
     r.familleUtilisee = c.familleUtilisee;
     r.gains = c.reglage.gains;
     r.nbCloches = c.reglage.nbCloches;
-    r.compensation50 = c.reglage.compensation[entree50];
-    r.compensation100 = c.reglage.compensation[entree100];
-    r.compensation200 = c.reglage.compensation[entree200];
+    r.compensation50 = c.reglage.compensation[entreeCompensation(0.5)];
+    r.compensation100 = c.reglage.compensation[entreeCompensation(1.0)];
+    r.compensation200 = c.reglage.compensation[entreeCompensation(2.0)];
     r.zoneValide = c.dessin.valide && c.dessin.zoneHaut >= c.dessin.zoneBas;
     if (r.zoneValide) {
         r.zoneBasHz = frequenceBande(c.dessin.zoneBas);
         r.zoneHautHz = frequenceBande(c.dessin.zoneHaut);
     }
     // Après : le banc à l'Amount en vigueur, lu aux centres des bandes, comme l'éditeur le mesure.
-    const double a = bypass ? 0.0 : quantite;
-    Bandes appliquee{};
-    for (int j = 0; j < nbBandesAnalyse; ++j)
-        if (partNyquistCloches * frequence > frequenceBande(j))
-            appliquee[static_cast<size_t>(j)] =
-                static_cast<float>(reponseBanc(c.reglage.gains, c.reglage.nbCloches, frequence, frequenceBande(j), a));
     r.avant = ecarts(c.dessin, Bandes{});
-    r.apres = ecarts(c.dessin, appliquee);
+    r.apres = ecarts(c.dessin, correctionAuxBandes(c.reglage, bypass ? 0.0 : quantite));
     return r;
 }
 
 void ecrireTexte(std::ostream& f, const Rapport& r)
 {
     f << "Piste        : " << r.nomPiste << '\n';
-    f << "Instrument   : " << nomFamille(r.reconnue) << " (confiance " << nombre(r.confiance, 2) << ", "
+    f << "Instrument   : " << nomFamille(r.reconnue) << " (confiance " << nombreFrancais(r.confiance, 2) << ", "
       << motConfiance(r.confiance) << ", reconnu par " << texteSource(r.source) << ")\n";
     if (!r.note.empty())
         f << "Note         : " << r.note << '\n';
     if (r.choixManuel)
         f << "Choisi       : " << nomFamille(r.familleUtilisee) << " (à la main)\n";
-    f << "Son écouté   : " << nombre(r.secondes, 1) << " s\n";
+    f << "Son écouté   : " << nombreFrancais(r.secondes, 1) << " s\n";
     if (r.zoneValide)
-        f << "Zone utile   : " << nombre(r.zoneBasHz, 0) << " Hz à " << nombre(r.zoneHautHz, 0) << " Hz\n";
+        f << "Zone utile   : " << nombreFrancais(r.zoneBasHz, 0) << " Hz à " << nombreFrancais(r.zoneHautHz, 0) << " Hz\n";
     else
         f << "Zone utile   : aucune (pas de correction)\n";
     f << "Cloches (dB à 100 %) :\n";
     for (int i = 0; i < r.nbCloches; ++i) {
-        f << "  " << juce::String(nombre(frequenceCloche(i), 0)).paddedLeft(' ', 6).toStdString() << " Hz  "
-          << juce::String(nombre(r.gains[static_cast<size_t>(i)], 2)).paddedLeft(' ', 6).toStdString()
+        f << "  " << juce::String(nombreFrancais(frequenceCloche(i), 0)).paddedLeft(' ', 6).toStdString() << " Hz  "
+          << juce::String(nombreFrancais(r.gains[static_cast<size_t>(i)], 2)).paddedLeft(' ', 6).toStdString()
           << ((i % 3 == 2 || i + 1 == r.nbCloches) ? "\n" : "   ");
     }
-    f << "Amount       : " << nombre(r.quantite * 100.0, 0) << " %" << (r.bypass ? " (bypass)" : "") << '\n';
-    f << "Écart à la pente visée : " << nombre(r.avant.ecart, 1) << " dB → " << nombre(r.apres.ecart, 1) << " dB\n";
-    f << "Bosses et trous        : " << nombre(r.avant.bossesEtTrous, 1) << " dB → "
-      << nombre(r.apres.bossesEtTrous, 1) << " dB\n";
-    f << "Compensation : " << nombre(r.compensation50, 2) << " dB à 50 %, " << nombre(r.compensation100, 2)
-      << " dB à 100 %, " << nombre(r.compensation200, 2) << " dB à 200 %\n";
+    f << "Amount       : " << nombreFrancais(r.quantite * pourcentParUnite, 0) << " %" << (r.bypass ? " (bypass)" : "") << '\n';
+    f << "Écart à la pente visée : " << nombreFrancais(r.avant.ecart, 1) << " dB → " << nombreFrancais(r.apres.ecart, 1) << " dB\n";
+    f << "Bosses et trous        : " << nombreFrancais(r.avant.bossesEtTrous, 1) << " dB → "
+      << nombreFrancais(r.apres.bossesEtTrous, 1) << " dB\n";
+    f << "Compensation : " << nombreFrancais(r.compensation50, 2) << " dB à 50 %, " << nombreFrancais(r.compensation100, 2)
+      << " dB à 100 %, " << nombreFrancais(r.compensation200, 2) << " dB à 200 %\n";
     f << "Sonie        : entrée " << lufs(r.sonies.entree);
-    if (r.sonies.sortie)
-        f << ", sortie " << lufs(*r.sonies.sortie) << " (écart " << nombre(*r.sonies.sortie - r.sonies.entree, 2)
-          << " LU)";
+    if (r.sonies.sortie) {
+        f << ", sortie " << lufs(*r.sonies.sortie);
+        // Une sonie de silence (trop court ou trop faible pour la mesure) n'a pas d'écart.
+        if (std::isfinite(*r.sonies.sortie) && std::isfinite(r.sonies.entree))
+            f << " (écart " << nombreFrancais(*r.sonies.sortie - r.sonies.entree, 2) << " LU)";
+    }
     f << '\n';
 }
 

@@ -12,8 +12,6 @@ namespace {
 constexpr double frequenceBasse = 20.0;
 constexpr double rapportAffichage = 1000.0; // 20 Hz à 20 kHz
 constexpr double frequenceHaute = 20000.0;
-constexpr double partNyquist = 0.45;
-constexpr double frequenceParDefaut = 48000.0;
 
 // Sous ces écarts, le moteur n'a pas bougé de façon visible : rien à recalculer.
 constexpr float toleranceQuantite = 0.0001f;
@@ -48,7 +46,26 @@ double frequenceAjustement(const Reglage& reglage)
 
 double frequenceMaxAffichee(double frequenceEchantillonnage)
 {
-    return std::min(frequenceHaute, partNyquist * frequenceEchantillonnage);
+    return std::min(frequenceHaute, partNyquistCloches * frequenceEchantillonnage);
+}
+
+namespace {
+// La réponse du banc à f, nulle là où aucune cloche n'agit.
+float reponseAffichee(const Reglage& reglage, double f, double facteur)
+{
+    const double fs = frequenceAjustement(reglage);
+    return f < partNyquistCloches * fs
+               ? static_cast<float>(reponseBanc(reglage.gains, reglage.nbCloches, fs, f, facteur))
+               : 0.0f;
+}
+} // namespace
+
+Bandes correctionAuxBandes(const Reglage& reglage, double facteur)
+{
+    Bandes b;
+    for (int j = 0; j < nbBandes; ++j)
+        b[static_cast<size_t>(j)] = reponseAffichee(reglage, frequenceBande(j), facteur);
+    return b;
 }
 
 bool deriverValeurs(Affichage& a, const ValeursMoteur& v)
@@ -66,23 +83,17 @@ bool deriverValeurs(Affichage& a, const ValeursMoteur& v)
     a.presenteCalculee = a.courbePresente;
 
     const auto& reglage = a.releve.reglage;
-    const double fs = frequenceAjustement(reglage);
-    const double limite = partNyquist * fs;
     const float facteur = a.courbePresente ? a.quantite : 0.0f;
-    const auto reponse = [&](double f, double k) {
-        return f < limite ? static_cast<float>(reponseBanc(reglage.gains, reglage.nbCloches, fs, f, k)) : 0.0f;
-    };
-
     if (nouvelle || facteur != a.facteurCalcule) {
         a.facteurCalcule = facteur;
-        for (int j = 0; j < nbBandes; ++j)
-            a.correctionBandes[static_cast<size_t>(j)] = reponse(frequenceBande(j), facteur);
+        a.correctionBandes = correctionAuxBandes(reglage, facteur);
         for (int i = 0; i < nbPointsAffichage; ++i)
-            a.courbeAppliquee[static_cast<size_t>(i)] = reponse(frequenceAffichage(i), facteur);
+            a.courbeAppliquee[static_cast<size_t>(i)] = reponseAffichee(reglage, frequenceAffichage(i), facteur);
     }
     if (nouvelle)
         for (int i = 0; i < nbPointsAffichage; ++i)
-            a.courbePleine[static_cast<size_t>(i)] = a.courbePresente ? reponse(frequenceAffichage(i), 1.0) : 0.0f;
+            a.courbePleine[static_cast<size_t>(i)] =
+                a.courbePresente ? reponseAffichee(reglage, frequenceAffichage(i), 1.0) : 0.0f;
 
     if (a.releve.dessin.valide) {
         const auto avant = ecarts(a.releve.dessin, bandesUniformes(0.0f));

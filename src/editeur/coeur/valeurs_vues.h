@@ -16,6 +16,10 @@ double frequenceAjustement(const Reglage& reglage);
 // Plus haute fréquence dessinée : au-delà, le banc n'a plus de sens (près de Nyquist) ou l'oreille n'entend plus.
 double frequenceMaxAffichee(double frequenceEchantillonnage);
 
+// La correction que le banc applique à ce facteur d'Amount, lue aux centres des bandes d'analyse ;
+// 0 là où aucune cloche n'agit. L'éditeur et l'outil mesurent les écarts « après » sur elle.
+Bandes correctionAuxBandes(const Reglage& reglage, double facteur);
+
 // Recalcule les valeurs des vues si la courbe publiée, l'Amount, la compensation, le fondu ou le cœur
 // ont bougé depuis le dernier calcul ; rend vrai s'il a recalculé. Le relevé et courbePresente sont à jour.
 bool deriverValeurs(Affichage& affichage, const ValeursMoteur& valeurs);
