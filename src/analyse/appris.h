@@ -1,5 +1,6 @@
 #pragma once
 // L'analyse apprise d'une piste et sa correction figée : ce qui voyage avec le projet.
+#include <cstdint>
 #include <string>
 
 #include "analyse/bandes.h"
@@ -22,6 +23,9 @@ struct Appris {
     double largeur = 0;
     double centroide = 0;
     double secondes = 0;
+    // Échantillons de la piste que l'analyse n'a pas vus : en temps réel, le travailleur n'a pas suivi
+    // et l'anneau était plein. Les secondes de son ne comptent que ce qui a été analysé.
+    std::uint64_t perdus = 0;
     int reconnue = familleIncertaine;
     double confiance = 0;
     int source = sourceAucune;

@@ -20,9 +20,24 @@ int lireChoix(const std::atomic<float>* valeur, int maximum)
 }
 }
 
-Travailleur::Travailleur(AnneauCapture& a, CourbePubliee& p, std::atomic<bool>& e, const std::atomic<double>& f)
-    : anneau(a), publication(p), ecoute(e), frequencePubliee(f)
+Travailleur::Travailleur(AnneauCapture& a, CourbePubliee& p, std::atomic<bool>& e, const std::atomic<double>& f,
+                         const std::atomic<std::uint64_t>& pertes)
+    : anneau(a), publication(p), ecoute(e), frequencePubliee(f), perdus(pertes)
 {
+}
+
+bool Travailleur::attendDuTravail() const
+{
+    if (restaurationEnAttente.load() || demandeReecoute.load() || frequencePubliee.load() != frequenceVue.load())
+        return true;
+    const auto p = lireParametres();
+    return p.famille != familleVue.load() || p.cible != cibleVue.load() || p.pente != penteVue.load();
+}
+
+void Travailleur::commencerEcoute()
+{
+    analyseur.effacerEcoute(anneau);
+    perdusAuDebut = perdus.load(std::memory_order_relaxed);
 }
 
 void Travailleur::brancherParametres(const std::atomic<float>* famille, const std::atomic<float>* cible,
@@ -59,9 +74,10 @@ bool Travailleur::suivreFrequence(double frequence)
 {
     if (frequence == frequenceAnalyse)
         return false;
+    frequenceVue = frequence;
     frequenceAnalyse = frequence;
     analyseur.preparerAnalyse(frequence);
-    analyseur.effacerEcoute(anneau);
+    commencerEcoute();
     if (apprisCourant.appris && apprisCourant.aCourbe)
         poserCourbe(fonduRestauration);
     publier(false);
@@ -77,12 +93,13 @@ bool Travailleur::reprendreRestauration()
             return false;
         restaure = apprisEnAttente;
         enAttente = false;
+        restaurationEnAttente = false;
         // Un relevé publié entre la restauration et ce passage porte encore l'ancien appris : sans
         // cette copie, un projet enregistré avant le prochain relevé perdrait l'appris restauré.
         releve.copieAppris = restaure;
     }
     apprisCourant = std::move(restaure);
-    analyseur.effacerEcoute(anneau);
+    commencerEcoute();
     reecoute = false;
     if (apprisCourant.appris) {
         ecoute.exchange(false);
@@ -99,7 +116,7 @@ bool Travailleur::reprendreDemandeReecoute()
 {
     if (!demandeReecoute.exchange(false))
         return false;
-    analyseur.effacerEcoute(anneau);
+    commencerEcoute();
     ecoute.exchange(true);
     // L'ancienne courbe reste côté audio jusqu'à l'arrivée de la nouvelle.
     reecoute = apprisCourant.appris;
@@ -127,9 +144,12 @@ bool Travailleur::ecouter()
 
 bool Travailleur::suivreParametres()
 {
+    const auto p = lireParametres();
+    familleVue = p.famille;
+    cibleVue = p.cible;
+    penteVue = p.pente;
     if (!apprisCourant.appris)
         return false;
-    const auto p = lireParametres();
     const bool penteChangee = p.cible == ciblePenteLibre && std::abs(p.pente - apprisCourant.pente) > toleranceChangementPente;
     if (p.famille == apprisCourant.famille && p.cible == apprisCourant.cible && !penteChangee)
         return false;
@@ -151,6 +171,7 @@ void Travailleur::terminerEcoute()
     }
     const auto p = lireParametres();
     apprisCourant = conclureEcoute(analyseur, nom, p.famille, p.cible, p.pente);
+    apprisCourant.perdus = perdus.load(std::memory_order_relaxed) - perdusAuDebut;
     ecoute.exchange(false);
     reecoute = false;
     poserCourbe(fonduApresEcoute);
@@ -197,6 +218,7 @@ void Travailleur::publier(bool enDirect)
     const auto mesure = frequenceAnalyse > 0.0 ? analyseur.mesurer() : Mesure{1000.0, 0.0, 0.0};
     const bool enEcoute = ecoute.load();
     nouveau.secondes = enEcoute ? mesure.secondes : apprisCourant.secondes;
+    nouveau.perdus = enEcoute ? perdus.load(std::memory_order_relaxed) - perdusAuDebut : apprisCourant.perdus;
     if (enDirect && mesure.secondes > secondesAvantSpectreDirect) {
         nouveau.spectreAffiche = lisser3(analyseur.spectreFiltre(mesure.seuil));
         nouveau.aSpectre = true;
@@ -230,6 +252,7 @@ void Travailleur::restaurerAppris(const Appris& appris)
     const std::lock_guard<std::mutex> garde(verrou);
     apprisEnAttente = appris;
     enAttente = true;
+    restaurationEnAttente = true;
     releve.copieAppris = appris;
 }
 

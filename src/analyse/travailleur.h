@@ -4,10 +4,12 @@
 // aux projets restaurés, aux demandes de réécoute, aux paramètres et aux changements de fréquence.
 //
 // Fils : tic() tourne sur le fil du travailleur seul ; lireReleve, demanderReecoute,
-// restaurerAppris, apprisAEnregistrer et definirNomPiste sur le fil des messages. Le verrou ne
-// garde que releve, apprisEnAttente, enAttente et nomPiste, et n'est tenu que pour des copies.
-// Le fil audio ne le prend jamais : il ne voit que l'anneau, la case de publication et des atomiques.
+// restaurerAppris, apprisAEnregistrer et definirNomPiste sur le fil des messages ; attendDuTravail
+// sur le fil audio, sans verrou. Le verrou ne garde que releve, apprisEnAttente, enAttente et
+// nomPiste, et n'est tenu que pour des copies. Le fil audio ne le prend jamais : il ne voit que
+// l'anneau, la case de publication et des atomiques.
 #include <atomic>
+#include <cstdint>
 #include <mutex>
 #include <string>
 
@@ -26,11 +28,16 @@ constexpr double fonduRestauration = 0.12;
 
 class Travailleur {
 public:
+    // perdus : le compte des échantillons que le fil audio n'a pas pu mettre dans l'anneau.
     Travailleur(AnneauCapture& anneau, CourbePubliee& publication, std::atomic<bool>& ecoute,
-                const std::atomic<double>& frequencePubliee);
+                const std::atomic<double>& frequencePubliee, const std::atomic<std::uint64_t>& perdus);
 
     // Un passage ; vrai s'il a travaillé.
     bool tic();
+
+    // Fil audio, hors ligne : le prochain passage a une restauration, une réécoute, une fréquence ou
+    // des réglages à prendre en compte.
+    bool attendDuTravail() const;
 
     // Fil des messages.
     Releve lireReleve() const;
@@ -55,6 +62,7 @@ private:
     bool reprendreDemandeReecoute();
     bool ecouter();
     bool suivreParametres();
+    // L'analyseur et l'anneau repartent de zéro ; les pertes comptent depuis ici.
     void commencerEcoute();
     void terminerEcoute();
     void poserCourbe(double fondu);
@@ -67,8 +75,14 @@ private:
     CourbePubliee& publication;
     std::atomic<bool>& ecoute;
     const std::atomic<double>& frequencePubliee;
+    const std::atomic<std::uint64_t>& perdus;
 
     std::atomic<bool> demandeReecoute{false};
+    std::atomic<bool> restaurationEnAttente{false};
+    // Ce que le travailleur a pris en compte, pour attendDuTravail.
+    std::atomic<double> frequenceVue{0.0};
+    std::atomic<int> familleVue{-1}, cibleVue{-1};
+    std::atomic<float> penteVue{0.0f};
     std::atomic<const std::atomic<float>*> valeurFamille{nullptr};
     std::atomic<const std::atomic<float>*> valeurCible{nullptr};
     std::atomic<const std::atomic<float>*> valeurPente{nullptr};
@@ -83,6 +97,7 @@ private:
     int familleUtilisee = familleIncertaine;
     double confianceUtilisee = 0;
     std::uint32_t numeroCourbe = 0; // courbes envoyées au fil audio
+    std::uint64_t perdusAuDebut = 0; // le compte des pertes quand l'écoute en cours a commencé
 
     // Partagé avec le fil des messages, sous verrou.
     mutable std::mutex verrou;

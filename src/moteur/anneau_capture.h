@@ -17,8 +17,8 @@ public:
 
     AnneauCapture() : anneauGauche(taille, 0.0f), anneauDroit(taille, 0.0f) {}
 
-    // Fil audio. Ce qui ne tient pas est perdu : on n'attend jamais le lecteur.
-    void ecrire(const float* gauche, const float* droite, int nombre)
+    // Fil audio. Ce qui ne tient pas est perdu : on n'attend jamais le lecteur. Rend le nombre écrit.
+    int ecrire(const float* gauche, const float* droite, int nombre)
     {
         const std::uint64_t ecrit = positionEcriture.load(std::memory_order_relaxed);
         const std::uint64_t libre = positionLecture.load(std::memory_order_acquire) + taille - ecrit;
@@ -29,6 +29,7 @@ public:
             anneauDroit[index] = droite[t];
         }
         positionEcriture.store(ecrit + compte, std::memory_order_release);
+        return static_cast<int>(compte);
     }
 
     // Travailleur : fin des échantillons disponibles, à relire une fois par vidange.

@@ -1,6 +1,8 @@
 #include "moteur/moteur.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 
 namespace talve {
 
@@ -10,16 +12,24 @@ namespace {
 constexpr std::chrono::milliseconds attenteApresTravail{2};
 constexpr std::chrono::milliseconds attenteEcoute{15};
 constexpr std::chrono::milliseconds attenteRepos{50};
+
+// Le ralentissement d'essai du travailleur, en millisecondes par passage : seuls les tests le donnent.
+std::chrono::milliseconds ralentissementDEssai()
+{
+    const char* valeur = std::getenv("TALVE_ESSAI_TRAVAILLEUR_LENT_MS");
+    return std::chrono::milliseconds(valeur != nullptr ? std::max(0, std::atoi(valeur)) : 0);
+}
+
 } // namespace
 
-Moteur::Moteur()
+Moteur::Moteur() : ralentissement(ralentissementDEssai())
 {
     travailleur = std::thread([this] { boucleTravailleur(); });
 }
 
 Moteur::~Moteur()
 {
-    arret.exchange(true);
+    rendezVous.arreter();
     if (travailleur.joinable())
         travailleur.join();
 }
@@ -35,16 +45,43 @@ void Moteur::preparer(double frequenceEchantillonnage)
     frequencePubliee.exchange(egaliseur.preparer(frequenceEchantillonnage));
 }
 
-void Moteur::traiter(float* const* canaux, int nbCanaux, int nbEchantillons, double quantite, bool contourne)
+void Moteur::traiter(float* const* canaux, int nbCanaux, int nbEchantillons, double quantite, bool contourne,
+                     Rendu rendu)
 {
     if (nbEchantillons <= 0 || nbCanaux <= 0 || canaux == nullptr || canaux[0] == nullptr)
         return;
     float* gauche = canaux[0];
     // Un second canal absent ou confondu avec le premier : mono.
     float* droite = nbCanaux >= 2 && canaux[1] != gauche ? canaux[1] : nullptr;
-    if (ecoute.load())
-        anneauCapture.ecrire(gauche, droite != nullptr ? droite : gauche, nbEchantillons);
+    const float* capture = droite != nullptr ? droite : gauche;
+    if (rendu == Rendu::horsLigne) {
+        donnerAuTravailleur(gauche, capture, nbEchantillons);
+    } else if (ecoute.load()) {
+        const int ecrits = anneauCapture.ecrire(gauche, capture, nbEchantillons);
+        echantillonsPerdus.fetch_add(static_cast<std::uint64_t>(nbEchantillons - ecrits), std::memory_order_relaxed);
+    }
     egaliseur.traiter(gauche, droite, nbEchantillons, quantite, contourne, courbePubliee);
+}
+
+void Moteur::donnerAuTravailleur(const float* gauche, const float* droite, int nombre)
+{
+    if (travail.attendDuTravail())
+        attendreLeTravailleur();
+    for (int fait = 0; fait < nombre && ecoute.load();) {
+        fait += anneauCapture.ecrire(gauche + fait, droite + fait, nombre - fait);
+        if (!attendreLeTravailleur()) {
+            echantillonsPerdus.fetch_add(static_cast<std::uint64_t>(nombre - fait), std::memory_order_relaxed);
+            return;
+        }
+    }
+}
+
+bool Moteur::attendreLeTravailleur()
+{
+    if (attenteAbandonnee && rendezVous.enRetard())
+        return false;
+    attenteAbandonnee = !rendezVous.demanderPassage(attenteHorsLigneMax);
+    return !attenteAbandonnee;
 }
 
 void Moteur::definirNomPiste(const std::string& nom)
@@ -54,16 +91,14 @@ void Moteur::definirNomPiste(const std::string& nom)
 
 void Moteur::boucleTravailleur()
 {
-    while (!arret.load()) {
-        const bool travail = tic();
-        const auto attente = travail ? attenteApresTravail : ecoute.load() ? attenteEcoute : attenteRepos;
-        std::this_thread::sleep_until(std::chrono::steady_clock::now() + attente);
+    std::uint64_t demande = 0;
+    while (!rendezVous.arrete()) {
+        if (ralentissement.count() > 0)
+            std::this_thread::sleep_for(ralentissement);
+        const bool aTravaille = travail.tic();
+        rendezVous.passageFait(demande);
+        demande = rendezVous.dormir(aTravaille ? attenteApresTravail : ecoute.load() ? attenteEcoute : attenteRepos);
     }
-}
-
-bool Moteur::tic()
-{
-    return travail.tic();
 }
 
 } // namespace talve

@@ -2,7 +2,17 @@
 // Le moteur : le côté audio (anneaux de capture, égaliseur) et le travailleur qui analyse hors
 // du fil audio. Les deux ne se rencontrent que par l'anneau, la case de publication et des
 // atomiques ; le verrou ne garde que ce que le travailleur partage avec le fil des messages.
+//
+// Hors ligne (un rendu plus rapide que le temps réel), le fil audio attend le travailleur au
+// rendez-vous : chaque bloc écouté est analysé avant que le suivant ne passe, et une restauration,
+// une réécoute ou un réglage sont pris en compte avant le bloc. Rien ne se perd et la courbe arrive
+// au même échantillon d'un rendu à l'autre, quelle que soit la charge de la machine. L'attente est
+// bornée à attenteHorsLigneMax par passage : au-delà, le bloc passe comme en temps réel (ce qui ne
+// tient pas dans l'anneau est perdu et compté), et le fil audio n'attend plus tant que le
+// travailleur n'a pas rattrapé son retard.
 #include <atomic>
+#include <chrono>
+#include <cstdint>
 #include <string>
 #include <thread>
 
@@ -10,14 +20,19 @@
 #include "moteur/anneau_capture.h"
 #include "moteur/courbe_publiee.h"
 #include "moteur/egaliseur.h"
+#include "moteur/rendez_vous.h"
 
 namespace talve {
+
+enum class Rendu { tempsReel, horsLigne };
+
+constexpr std::chrono::milliseconds attenteHorsLigneMax{2000};
 
 class Moteur {
 public:
     // Lance le travailleur en dernier ; échoue avec l'erreur système si le fil ne peut démarrer.
     Moteur();
-    // Lève l'arrêt et attend le travailleur (au plus un cycle).
+    // Réveille le travailleur pour qu'il s'arrête, et l'attend (au plus la fin d'un passage).
     ~Moteur();
     Moteur(const Moteur&) = delete;
     Moteur& operator=(const Moteur&) = delete;
@@ -32,7 +47,8 @@ public:
     void reinitialiser() { egaliseur.reinitialiser(); }
 
     // Fil audio : un ou deux canaux traités en place, quantite de 0 à 2.
-    void traiter(float* const* canaux, int nbCanaux, int nbEchantillons, double quantite, bool contourne);
+    void traiter(float* const* canaux, int nbCanaux, int nbEchantillons, double quantite, bool contourne,
+                 Rendu rendu = Rendu::tempsReel);
 
     // Fil des messages.
     void definirNomPiste(const std::string& nom);
@@ -59,23 +75,31 @@ public:
     // Fréquence transmise au travailleur par preparer ; 0 tant que l'hôte n'a rien préparé.
     std::atomic<double> frequencePubliee{0.0};
 
+    // Échantillons que le fil audio n'a pas pu mettre dans l'anneau depuis la construction.
+    std::atomic<std::uint64_t> echantillonsPerdus{0};
+
 private:
     void boucleTravailleur();
-    // Un passage du travailleur ; rend vrai s'il a travaillé.
-    bool tic();
-
+    // Hors ligne : l'écoute et les changements passent au travailleur, qui les traite avant le bloc.
+    void donnerAuTravailleur(const float* gauche, const float* droite, int nombre);
+    // Un passage complet du travailleur, commencé après l'appel ; faux si l'attente a été abandonnée.
+    bool attendreLeTravailleur();
 
     AnneauCapture anneauCapture;
     CourbePubliee courbePubliee;
     Egaliseur egaliseur;
+    RendezVous rendezVous;
+    bool attenteAbandonnee = false; // fil audio seul
 
     // Construit après les coutures qu'il partage avec le fil audio.
-    Travailleur travail{anneauCapture, courbePubliee, ecoute, frequencePubliee};
+    Travailleur travail{anneauCapture, courbePubliee, ecoute, frequencePubliee, echantillonsPerdus};
 
-    std::atomic<bool> arret{false};
+    // Essai seulement : un travailleur ralenti, pour vérifier que rien ne dépend de sa vitesse.
+    const std::chrono::milliseconds ralentissement;
     std::thread travailleur;
 
-    static_assert(std::atomic<bool>::is_always_lock_free && std::atomic<double>::is_always_lock_free,
+    static_assert(std::atomic<bool>::is_always_lock_free && std::atomic<double>::is_always_lock_free
+                      && std::atomic<std::uint64_t>::is_always_lock_free,
                   "le fil audio ne doit jamais prendre de verrou");
 };
 

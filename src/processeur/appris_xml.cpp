@@ -18,7 +18,7 @@ constexpr int versionFormat = 1;
 namespace attr {
 const juce::Identifier v("v"), appris("appris"), spectre("spectre"), bruit("bruit"), aBruit("aBruit"),
     grave("grave"), medium("medium"), aigu("aigu"), coups("coups"), attaques("attaques"), largeur("largeur"),
-    centroide("centroide"), secondes("secondes"), reconnue("reconnue"), confiance("confiance"), source("source"),
+    centroide("centroide"), secondes("secondes"), perdus("perdus"), reconnue("reconnue"), confiance("confiance"), source("source"),
     nom("nom"), note("note"), aCourbe("aCourbe"), correction("correction"), famille("famille"), cible("cible"),
     pente("pente");
 }
@@ -26,7 +26,7 @@ const juce::Identifier v("v"), appris("appris"), spectre("spectre"), bruit("brui
 // Dans l'ordre où elementAppris les écrit.
 const juce::Identifier* const attributs[] = {
     &attr::v, &attr::appris, &attr::spectre, &attr::bruit, &attr::aBruit, &attr::grave, &attr::medium,
-    &attr::aigu, &attr::coups, &attr::attaques, &attr::largeur, &attr::centroide, &attr::secondes,
+    &attr::aigu, &attr::coups, &attr::attaques, &attr::largeur, &attr::centroide, &attr::secondes, &attr::perdus,
     &attr::reconnue, &attr::confiance, &attr::source, &attr::nom, &attr::note, &attr::aCourbe,
     &attr::correction, &attr::famille, &attr::cible, &attr::pente};
 
@@ -34,6 +34,8 @@ const juce::Identifier* const attributs[] = {
 constexpr float niveauMax = 40.0f;
 constexpr double coupsMin = -10.0, coupsMax = 60.0;
 constexpr double attaquesMax = 1000.0, largeurMax = 100.0, centroideMax = 30000.0, secondesMax = 1000000.0;
+// Autant d'échantillons que de secondes au plus, à 192 kHz : des nombres entiers exacts en double.
+constexpr double perdusMax = secondesMax * 192000.0;
 constexpr int sourceMax = 3;
 // Un nom de piste VST3 tient en 128 caractères, une note de Talve en une phrase. Bornés à la relecture,
 // un nom ou une note démesurés ne feraient pas un projet que le chargeur refuserait en le rouvrant.
@@ -105,6 +107,9 @@ juce::ValueTree elementAppris(const Appris& a)
     e.setProperty(attr::largeur, a.largeur, nullptr);
     e.setProperty(attr::centroide, a.centroide, nullptr);
     e.setProperty(attr::secondes, a.secondes, nullptr);
+    // Seulement s'il y en a : un projet sans perte s'écrit comme avant que les pertes ne se comptent.
+    if (a.perdus > 0)
+        e.setProperty(attr::perdus, static_cast<double>(a.perdus), nullptr);
     e.setProperty(attr::reconnue, a.reconnue, nullptr);
     e.setProperty(attr::confiance, a.confiance, nullptr);
     e.setProperty(attr::source, a.source, nullptr);
@@ -137,6 +142,7 @@ Appris lireAppris(const juce::ValueTree& e)
     a.largeur = lireDouble(e, attr::largeur, 0, 0, largeurMax);
     a.centroide = lireDouble(e, attr::centroide, 0, 0, centroideMax);
     a.secondes = lireDouble(e, attr::secondes, 0, 0, secondesMax);
+    a.perdus = static_cast<std::uint64_t>(lireDouble(e, attr::perdus, 0, 0, perdusMax));
     a.reconnue = lireEntier(e, attr::reconnue, familleIncertaine, 1, familleIncertaine);
     a.confiance = lireDouble(e, attr::confiance, 0, 0, 1);
     a.source = lireEntier(e, attr::source, sourceAucune, 0, sourceMax);

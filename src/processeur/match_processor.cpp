@@ -63,7 +63,9 @@ void MatchProcessor::traiterBloc(juce::AudioBuffer<float>& buffer, bool bypasse)
         return;
     const float quantite =
         juce::jlimit(0.0f, static_cast<float>(quantiteMax), amountBrut->load(std::memory_order_relaxed) / pourcentParUnite);
-    moteur.traiter(buffer.getArrayOfWritePointers(), canaux, echantillons, quantite, bypasse);
+    // Un rendu hors ligne de l'hôte : le moteur peut y attendre son travailleur, rien ne se perd.
+    moteur.traiter(buffer.getArrayOfWritePointers(), canaux, echantillons, quantite, bypasse,
+                   isNonRealtime() ? Rendu::horsLigne : Rendu::tempsReel);
 }
 
 double MatchProcessor::getTailLengthSeconds() const { return traineSecondes; }

@@ -110,6 +110,32 @@ TEST_F(MoteurAvecTravailleur, EcouteReconnaitParLeNomEtPoseLaCourbe)
     EXPECT_GT(ecart, 0.01) << "la courbe est entendue après le fondu";
 }
 
+// Hors ligne, le fil audio attend le travailleur : l'écoute finit pendant le bloc qui l'achève, la
+// courbe d'une restauration ou d'un réglage est en place au bloc qui suit, sans rien attendre d'autre.
+TEST_F(MoteurAvecTravailleur, HorsLigneToutArriveAuBlocQuiLeDemande)
+{
+    const auto signal = essai::bruitBlanc(25.0, frequence, 3);
+    essai::Signal gauche = signal, droite = signal;
+    size_t debut = 0;
+    for (; debut + bloc <= signal.size() && !moteur.lireReleve().copieAppris.appris; debut += bloc) {
+        float* canaux[] = {gauche.data() + debut, droite.data() + debut};
+        moteur.traiter(canaux, 2, bloc, quantite, false, Rendu::horsLigne);
+    }
+    const auto appris = moteur.lireReleve().copieAppris;
+    ASSERT_TRUE(appris.appris) << "l'écoute finit sans attendre le travailleur à côté";
+    EXPECT_EQ(appris.perdus, 0u);
+    EXPECT_TRUE(moteur.coteAudio().courbeRecue()) << "la courbe est reprise au bloc même";
+    EXPECT_EQ(moteur.echantillonsPerdus.load(), 0u);
+
+    // Un réglage change : la nouvelle courbe est publiée avant le bloc suivant.
+    const auto avant = moteur.lireReleve().numeroCourbe;
+    famille = static_cast<float>(cordes);
+    float* canaux[] = {gauche.data() + debut, droite.data() + debut};
+    moteur.traiter(canaux, 2, bloc, quantite, false, Rendu::horsLigne);
+    EXPECT_EQ(moteur.lireReleve().numeroCourbe, avant + 1);
+    EXPECT_EQ(moteur.lireReleve().familleUtilisee, cordes);
+}
+
 TEST_F(MoteurAvecTravailleur, ChangerDeReglageRefaitLaCourbeSansReecouter)
 {
     apprendre();

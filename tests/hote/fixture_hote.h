@@ -5,16 +5,26 @@
 
 namespace talve::hote {
 
-// Charge le vrai paquet, en stéréo, préparé à 48 kHz.
+// Charge le vrai paquet, en stéréo, préparé à 48 kHz, rendu hors ligne comme un export : le plug-in
+// y attend son travailleur, les tests ne dépendent ni de l'horloge ni de la charge de la machine.
+inline std::unique_ptr<HoteSansTete> chargerHorsLigne(int blocMax = 512)
+{
+    juce::String erreur;
+    auto h = HoteSansTete::charger(cheminPaquetParDefaut(), erreur);
+    EXPECT_NE(h, nullptr) << erreur;
+    if (h == nullptr || !h->disposer(2, 2))
+        return nullptr;
+    h->rendreHorsLigne(true);
+    h->preparer(48000.0, blocMax);
+    return h;
+}
+
 class FixtureHote : public testing::Test {
 protected:
     void SetUp() override
     {
-        juce::String erreur;
-        hote = HoteSansTete::charger(cheminPaquetParDefaut(), erreur);
-        ASSERT_NE(hote, nullptr) << erreur;
-        ASSERT_TRUE(hote->disposer(2, 2));
-        hote->preparer(48000.0, 512);
+        hote = chargerHorsLigne();
+        ASSERT_NE(hote, nullptr);
     }
 
     void TearDown() override { hote.reset(); }

@@ -1,8 +1,5 @@
 #pragma once
-// La piste jouée au vrai paquet à l'allure d'un hôte : plus vite que le temps réel, mais à un
-// rythme que le travailleur suit.
-#include <chrono>
-#include <thread>
+// La piste jouée au vrai paquet comme dans un export hors ligne : aussi vite qu'il la prend.
 #include <vector>
 
 #include "appris_essai.h"
@@ -13,9 +10,6 @@ namespace talve::hote::jeu {
 
 constexpr double frequence = 48000.0;
 constexpr int bloc = 512;
-// Dix fois le temps réel remplit l'anneau de capture (2,7 s de son) en plus de 250 ms, quand le
-// travailleur le vide au moins toutes les 15 ms pendant l'écoute.
-constexpr double foisTempsReel = 10.0;
 
 // Joue des blocs de la piste ; rend la sortie mise bout à bout (canal 0), et l'entrée si demandé.
 inline std::vector<float> jouer(HoteSansTete& h, PisteInegale& piste, double secondes,
@@ -23,7 +17,6 @@ inline std::vector<float> jouer(HoteSansTete& h, PisteInegale& piste, double sec
 {
     std::vector<float> sortie;
     juce::AudioBuffer<float> tampon(2, bloc);
-    const auto debut = std::chrono::steady_clock::now();
     const int blocs = static_cast<int>(secondes * frequence / bloc);
     for (int b = 0; b < blocs; ++b) {
         piste.remplir(tampon);
@@ -31,7 +24,6 @@ inline std::vector<float> jouer(HoteSansTete& h, PisteInegale& piste, double sec
             entree->insert(entree->end(), tampon.getReadPointer(0), tampon.getReadPointer(0) + bloc);
         h.traiter(tampon);
         sortie.insert(sortie.end(), tampon.getReadPointer(0), tampon.getReadPointer(0) + bloc);
-        std::this_thread::sleep_until(debut + std::chrono::duration<double>((b + 1) * bloc / frequence / foisTempsReel));
     }
     return sortie;
 }

@@ -21,16 +21,6 @@ protected:
     PisteInegale piste{frequence, 42};
 };
 
-// Garde un état enregistré à côté des tests (build/tests/etats) : il nourrit le corpus du fuzzing.
-void garder(const juce::String& nom, const juce::MemoryBlock& bloc)
-{
-    const auto dossier = juce::File::getSpecialLocation(juce::File::currentExecutableFile)
-                             .getParentDirectory()
-                             .getChildFile("etats");
-    dossier.createDirectory();
-    dossier.getChildFile(nom).replaceWithData(bloc.getData(), bloc.getSize());
-}
-
 double ecartRms(const std::vector<float>& a, const std::vector<float>& b, size_t debut, size_t fin)
 {
     double somme = 0;
@@ -44,7 +34,6 @@ TEST_F(Apprentissage, ApprendRecoitLaCourbeEtSeRouvreALIdentique)
     // Avant toute écoute, l'état ne porte que la version et le drapeau.
     {
         const auto bloc = hote->etat();
-        garder("avant-ecoute.bin", bloc);
         const auto xml = etat::lireEnveloppe(bloc.getData(), static_cast<int>(bloc.getSize()));
         ASSERT_NE(xml, nullptr);
         const auto* element = xml->getChildByName("APPRIS");
@@ -79,7 +68,6 @@ TEST_F(Apprentissage, ApprendRecoitLaCourbeEtSeRouvreALIdentique)
 
     // Rouvrir : une instance neuve reçoit l'état avant d'être préparée et rend le même son sans réécouter.
     const auto etatEnregistre = hote->etat();
-    garder("lead-vox.bin", etatEnregistre);
     const auto projet = hote->etatHote();
     juce::String erreur;
     auto rouvert = HoteSansTete::charger(cheminPaquetParDefaut(), erreur);
@@ -87,6 +75,7 @@ TEST_F(Apprentissage, ApprendRecoitLaCourbeEtSeRouvreALIdentique)
     rouvert->restaurer(etatEnregistre);
     EXPECT_EQ(rouvert->etat(), etatEnregistre) << "enregistrer juste après une restauration rend l'appris restauré";
     ASSERT_TRUE(rouvert->disposer(2, 2));
+    rouvert->rendreHorsLigne(true);
     rouvert->preparer(frequence, bloc);
 
     // Les deux instances reçoivent la même piste ; la courbe restaurée arrive en 0,12 s et les états

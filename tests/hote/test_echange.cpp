@@ -26,6 +26,7 @@ TEST(Echange, LeProjetDeLAutrePlateformeSeRouvreALIdentique)
     ASSERT_NE(rouvert, nullptr) << erreur;
     rouvert->restaurerHote(projet->etatHote);
     ASSERT_TRUE(rouvert->disposer(2, 2));
+    rouvert->rendreHorsLigne(true);
     rouvert->preparer(jeu::frequence, jeu::bloc);
 
     // Réécrit de ce côté, l'état est octet pour octet celui que le plug-in avait écrit de l'autre :

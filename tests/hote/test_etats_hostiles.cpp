@@ -14,32 +14,25 @@ namespace {
 
 using namespace hostiles;
 
+// Mémoire résidente du processus, en Kio : « VmRSS » maintenant, « VmHWM » au plus haut depuis la
+// dernière remise à zéro du pic. Linux seulement ; ailleurs (sous Wine), la mesure est sautée.
+std::optional<long> memoireKio([[maybe_unused]] const std::string& cle)
+{
 #if defined(__linux__)
-// Pic de mémoire résidente du processus, en Kio, remis au niveau actuel avant chaque chargement.
-void remettreLePicAZero() { std::ofstream("/proc/self/clear_refs") << "5"; }
-
-std::optional<long> picMemoireKio()
-{
     std::ifstream statut("/proc/self/status");
     for (std::string ligne; std::getline(statut, ligne);)
-        if (ligne.rfind("VmHWM:", 0) == 0)
-            return std::stol(ligne.substr(6));
-    return std::nullopt;
-}
-
-std::optional<long> memoireActuelleKio()
-{
-    std::ifstream statut("/proc/self/status");
-    for (std::string ligne; std::getline(statut, ligne);)
-        if (ligne.rfind("VmRSS:", 0) == 0)
-            return std::stol(ligne.substr(6));
-    return std::nullopt;
-}
-#else
-void remettreLePicAZero() {}
-std::optional<long> picMemoireKio() { return std::nullopt; }
-std::optional<long> memoireActuelleKio() { return std::nullopt; }
+        if (ligne.rfind(cle + ":", 0) == 0)
+            return std::stol(ligne.substr(cle.size() + 1));
 #endif
+    return std::nullopt;
+}
+
+void remettreLePicAZero()
+{
+#if defined(__linux__)
+    std::ofstream("/proc/self/clear_refs") << "5";
+#endif
+}
 
 // Ce que le chargement d'un état peut demander de mémoire en plus, au plus.
 constexpr long budgetMemoireKio = 64 * 1024;
@@ -55,10 +48,10 @@ TEST_F(EtatsHostiles, AucunNeCasseNiNeResteDansLeProjet)
         const juce::MemoryBlock bloc(c.octets.data(), c.octets.size());
 
         remettreLePicAZero();
-        const auto avant = memoireActuelleKio();
+        const auto avant = memoireKio("VmRSS");
         hote->restaurer(bloc);
         const auto enregistre = hote->etat();
-        if (const auto pic = picMemoireKio(); pic && avant)
+        if (const auto pic = memoireKio("VmHWM"); pic && avant)
             EXPECT_LT(*pic - *avant, budgetMemoireKio) << "Kio en plus pendant le chargement et l'enregistrement";
 
         EXPECT_NEAR(hote->valeur("amount"), c.amountAttendu, 0.01f);

@@ -34,7 +34,6 @@ protected:
                 if (position >= joues && position < joues + bloc)
                     tampon.setSample(0, static_cast<int>(position - joues), valeur);
                 h.traiter(tampon);
-                std::this_thread::sleep_for(std::chrono::duration<double>(bloc / frequence / foisTempsReel));
             }
         }
         return static_cast<double>(joues) / frequence;
@@ -52,11 +51,8 @@ TEST_F(SignauxHostiles, UnEchantillonAbsurdeNEmpoisonnePasLEcoute)
     const Cas cas[] = {{"+inf", std::numeric_limits<float>::infinity()}, {"1e15", 1e15f}};
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
-        juce::String erreur;
-        auto h = HoteSansTete::charger(cheminPaquetParDefaut(), erreur);
-        ASSERT_NE(h, nullptr) << erreur;
-        ASSERT_TRUE(h->disposer(2, 2));
-        h->preparer(frequence, bloc);
+        auto h = chargerHorsLigne();
+        ASSERT_NE(h, nullptr);
         h->nommerPiste("Audio 1");
         const double jouees = apprendreAvec(*h, c.valeur, 7.3);
         const auto a = apprisDe(*h);
@@ -79,13 +75,9 @@ TEST_F(SignauxHostiles, UnApprisVideRestaureRendLEntreeAuBitPres)
     auto sortie = jouer(*hote, piste, 1.0, &entree);
     ASSERT_FALSE(memesBits(sortie, entree)) << "l'instance corrige";
 
-    // Le travailleur reprend l'état à son prochain passage, puis la courbe s'efface en 0,12 s.
+    // Hors ligne, le travailleur reprend l'état avant le bloc suivant, puis la courbe s'efface en 0,12 s.
     hote->restaurer(etat::ecrireEtat(juce::ValueTree(typeEtatTalve()), Appris{}));
-    const auto echeance = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    do {
-        entree.clear();
-        sortie = jouer(*hote, piste, 0.1, &entree);
-    } while (!memesBits(sortie, entree) && std::chrono::steady_clock::now() < echeance);
+    jouer(*hote, piste, 0.2);
     entree.clear();
     sortie = jouer(*hote, piste, 1.0, &entree);
     EXPECT_TRUE(memesBits(sortie, entree)) << "la fenêtre dit « j'écoute » : le son est celui de l'entrée";

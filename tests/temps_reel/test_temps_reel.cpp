@@ -104,3 +104,28 @@ TEST(TempsReel, TraiterNAlloueNiNAttendJamais)
         EXPECT_TRUE(moteur.coteAudio().courbeRecue());
     }
 }
+
+// Un travailleur qui ne suit pas : en temps réel, le fil audio n'attend toujours pas ; ce qui ne tient
+// pas dans l'anneau est perdu, et compté.
+TEST(TempsReel, UnTravailleurLentFaitPerdreSansFaireAttendre)
+{
+    setenv("TALVE_ESSAI_TRAVAILLEUR_LENT_MS", "200", 1);
+    Moteur moteur;
+    unsetenv("TALVE_ESSAI_TRAVAILLEUR_LENT_MS");
+    moteur.preparer(48000);
+    constexpr int n = 512;
+    auto gauche = bruit(n, 3), droite = bruit(n, 5);
+    float* voies[] = {gauche.data(), droite.data()};
+    Compte total;
+    // Dix secondes de son d'un coup : bien plus que les 2,7 s de l'anneau.
+    for (int b = 0; b < 10 * 48000 / n; ++b) {
+        armer();
+        moteur.traiter(voies, 2, n, 1.0, false);
+        const Compte c = desarmer();
+        total.allocations += c.allocations;
+        total.attentes += c.attentes;
+    }
+    EXPECT_EQ(total.allocations, 0);
+    EXPECT_EQ(total.attentes, 0);
+    EXPECT_GT(moteur.echantillonsPerdus.load(), 0u);
+}

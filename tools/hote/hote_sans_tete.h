@@ -42,6 +42,9 @@ public:
     juce::String texte(const juce::String& id, float valeur) const;
     float depuisTexte(const juce::String& id, const juce::String& texte) const;
 
+    // Un rendu hors ligne (export plus rapide que le temps réel) ou en temps réel ; vaut dès le bloc suivant.
+    void rendreHorsLigne(bool horsLigne) { plugin->setNonRealtime(horsLigne); }
+
     void nommerPiste(const juce::String& nom);
     void traiter(juce::AudioBuffer<float>& tampon);
 

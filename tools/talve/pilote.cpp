@@ -1,15 +1,10 @@
 #include "talve/pilote.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <cstring>
-#include <thread>
 
-#include "analyse/calcul_courbe.h"
 #include "analyse/cible.h"
 #include "editeur/coeur/nombres.h"
-#include "moteur/anneau_capture.h"
 #include "processeur/parametres.h"
 #include "talve/echec.h"
 #include "talve/etat_fichier.h"
@@ -18,35 +13,17 @@ namespace talve::cli {
 
 namespace {
 
-using Horloge = std::chrono::steady_clock;
-
 constexpr int canauxPlugin = 2;
 constexpr int tailleBloc = 512;
 
-// Allure de l'écoute : l'anneau de capture ne doit pas se remplir en moins d'un quart de seconde,
-// quand le travailleur le vide au moins toutes les 15 ms ; plafonnée pour les basses fréquences.
-constexpr double remplissageMinSecondes = 0.25;
-constexpr double allureMax = 20.0;
 // Entre deux lectures de l'état, et pour l'échelle de la barre (le plug-in garde 20 s de son).
 constexpr double trancheSecondes = 0.5;
 constexpr double budgetSon = 20.0;
 // Au-delà, l'écoute ne finira pas : 60 s après le premier son, 8 s de son suffisent.
 constexpr double limiteLectureSecondes = 120.0;
-
-// Mise en place : attente de la courbe (temps réel), puis silence pour les fondus (au plus 0,8 s
-// après un réglage) et les lissages de l'Amount (quelques dixièmes de seconde).
-constexpr int attenteCourbeMs = 10000;
-constexpr int pasAttenteMs = 2;
-constexpr int tailleSonde = 64;
-constexpr float amplitudeSonde = 0.1f;
-constexpr juce::int64 graineSonde = 2718;
+// Mise en place : du silence pour les fondus (au plus 0,8 s après un réglage) et les lissages de
+// l'Amount (quelques dixièmes de seconde).
 constexpr double silenceStabilisation = 4.0;
-constexpr float amountSonde = 100.0f;
-
-double allure(double frequence)
-{
-    return std::min(allureMax, static_cast<double>(AnneauCapture::taille) / frequence / remplissageMinSecondes);
-}
 
 // Copie un bloc de la piste à partir de position, en reprenant au début à la fin du fichier.
 void remplirEnBoucle(const PisteAudio& piste, int& position, juce::AudioBuffer<float>& bloc)
@@ -61,29 +38,12 @@ void remplirEnBoucle(const PisteAudio& piste, int& position, juce::AudioBuffer<f
     }
 }
 
-bool identiques(const juce::AudioBuffer<float>& a, const juce::AudioBuffer<float>& b)
-{
-    for (int c = 0; c < a.getNumChannels(); ++c)
-        if (std::memcmp(a.getReadPointer(c), b.getReadPointer(c), sizeof(float) * static_cast<size_t>(a.getNumSamples())) != 0)
-            return false;
-    return true;
-}
-
 // L'appris a été fait (ou refait) pour les réglages que l'hôte a transmis.
 bool faitPour(const Appris& a, const hote::HoteSansTete& h)
 {
-    const int cible = static_cast<int>(std::lround(h.valeur("cible")));
-    return a.appris && a.famille == static_cast<int>(std::lround(h.valeur("famille"))) && a.cible == cible &&
-           (cible != ciblePenteLibre || std::abs(a.pente - h.valeur("pente")) <= toleranceChangementPente);
-}
-
-// Une courbe qui ne change rien ne se voit pas à la sortie : inutile de l'attendre.
-bool courbeVisible(Appris a, double frequence)
-{
-    const auto r = calculerCourbe(a, frequence).reglage;
-    const auto nonNul = [](float v) { return v != 0.0f; };
-    return std::any_of(r.gains.begin(), r.gains.end(), nonNul) ||
-           std::any_of(r.compensation.begin(), r.compensation.end(), nonNul);
+    const int cible = static_cast<int>(std::lround(h.valeur(idParametre::cible)));
+    return a.appris && a.famille == static_cast<int>(std::lround(h.valeur(idParametre::famille))) && a.cible == cible
+           && (cible != ciblePenteLibre || std::abs(a.pente - h.valeur(idParametre::pente)) <= toleranceChangementPente);
 }
 
 } // namespace
@@ -101,40 +61,39 @@ std::unique_ptr<hote::HoteSansTete> ouvrirPlugin(const juce::MemoryBlock* etatHo
         h->restaurerHote(*etatHote);
     h->nommerPiste(choix.piste);
     if (choix.famille)
-        h->definir("famille", static_cast<float>(*choix.famille));
+        h->definir(idParametre::famille, static_cast<float>(*choix.famille));
     if (choix.cible)
-        h->definir("cible", static_cast<float>(*choix.cible));
+        h->definir(idParametre::cible, static_cast<float>(*choix.cible));
     if (choix.pente)
-        h->definir("pente", *choix.pente);
+        h->definir(idParametre::pente, *choix.pente);
     if (choix.amount)
-        h->definir("amount", *choix.amount);
+        h->definir(idParametre::amount, *choix.amount);
     // Le bypass n'est posé qu'à la mise en place : il ne change rien à l'écoute.
     const int canaux = canauxTraites(piste);
     if (!h->disposer(canaux, canaux))
         throw Echec{Code::plugin, "Le plug-in refuse " + std::to_string(canaux) + " canal(aux)."};
+    // Un export hors ligne : le plug-in attend son travailleur, rien ne se perd et le même fichier donne
+    // le même résultat, machine chargée ou non.
+    h->rendreHorsLigne(true);
     h->preparer(piste.frequence, tailleBloc);
     return h;
 }
 
-bool bypassActif(const hote::HoteSansTete& h) { return h.valeur("bypass") > seuilBypass; }
+bool bypassActif(const hote::HoteSansTete& h) { return h.valeur(idParametre::bypass) > seuilBypass; }
 
 Appris apprisDe(hote::HoteSansTete& h) { return apprisDans(h.etatHote()); }
 
 void apprendre(hote::HoteSansTete& h, const PisteAudio& piste, Progression& progression)
 {
     const double fs = piste.frequence;
-    const double fois = allure(fs);
     const int blocsParTranche = std::max(1, static_cast<int>(trancheSecondes * fs / tailleBloc));
     juce::AudioBuffer<float> bloc(canauxTraites(piste), tailleBloc);
     int position = 0;
     long blocs = 0;
-    const auto debut = Horloge::now();
     for (;;) {
-        for (int b = 0; b < blocsParTranche; ++b) {
+        for (int b = 0; b < blocsParTranche; ++b, ++blocs) {
             remplirEnBoucle(piste, position, bloc);
             h.traiter(bloc);
-            ++blocs;
-            std::this_thread::sleep_until(debut + std::chrono::duration<double>(blocs * tailleBloc / fs / fois));
         }
         const double jouees = static_cast<double>(blocs) * tailleBloc / fs;
         const auto a = apprisDe(h);
@@ -155,40 +114,18 @@ void apprendre(hote::HoteSansTete& h, const PisteAudio& piste, Progression& prog
 
 void mettreEnPlace(hote::HoteSansTete& h, const Choix& choix, const PisteAudio& piste)
 {
-    const float amountVoulu = choix.amount.value_or(h.valeur("amount"));
-    const bool bypassVoulu = choix.bypass || bypassActif(h);
-    // Pendant l'attente, la correction entière et sans bypass : l'arrivée de la courbe se voit.
-    h.definir("amount", amountSonde);
-    h.definir("bypass", 0.0f);
-
+    // Hors ligne, le travailleur prend l'état et les réglages avant le premier bloc : la courbe arrive
+    // dès lui. Fondus et lissages finissent sur du silence, puis les filtres repartent de zéro ; la
+    // courbe, l'Amount et la compensation restent en place.
+    h.definir(idParametre::bypass, choix.bypass || bypassActif(h) ? 1.0f : 0.0f);
     const int canaux = canauxTraites(piste);
-    juce::AudioBuffer<float> sonde(canaux, tailleSonde), entree(canaux, tailleSonde);
-    juce::Random aleatoire(graineSonde);
-    bool courbeVue = false;
-    const auto limite = Horloge::now() + std::chrono::milliseconds(attenteCourbeMs);
-    for (;;) {
-        for (int c = 0; c < canaux; ++c)
-            for (int i = 0; i < tailleSonde; ++i)
-                sonde.setSample(c, i, amplitudeSonde * (2.0f * aleatoire.nextFloat() - 1.0f));
-        entree.makeCopyOf(sonde);
-        h.traiter(sonde);
-        courbeVue = courbeVue || !identiques(sonde, entree);
-        const auto a = apprisDe(h);
-        if (faitPour(a, h) && (courbeVue || !courbeVisible(a, piste.frequence)))
-            break;
-        if (Horloge::now() > limite)
-            throw Echec{Code::plugin, "Le plug-in n'a pas mis sa courbe en place à temps."};
-        std::this_thread::sleep_for(std::chrono::milliseconds(pasAttenteMs));
-    }
-
-    h.definir("amount", amountVoulu);
-    h.definir("bypass", bypassVoulu ? 1.0f : 0.0f);
     juce::AudioBuffer<float> silence(canaux, tailleBloc);
     for (double joue = 0; joue < silenceStabilisation; joue += tailleBloc / piste.frequence) {
         silence.clear();
         h.traiter(silence);
     }
-    // Les filtres repartent de zéro, la courbe, l'Amount et la compensation restent en place.
+    if (!faitPour(apprisDe(h), h))
+        throw Echec{Code::plugin, "Le plug-in n'a pas mis sa courbe en place pour ces réglages."};
     h.instance().reset();
 }
 

@@ -33,11 +33,11 @@ bool bypassActif(const hote::HoteSansTete& h);
 // L'appris tel que le plug-in l'enregistre (vide s'il n'a pas encore fini d'écouter).
 Appris apprisDe(hote::HoteSansTete& h);
 
-// Joue la piste en boucle, au plus vite que le travailleur suive, jusqu'à la fin de l'écoute.
+// Joue la piste en boucle hors ligne, aussi vite que le plug-in la prend, jusqu'à la fin de l'écoute.
 // Lève Echec (pasDeSon) si l'écoute ne finit pas dans la limite de lecture.
 void apprendre(hote::HoteSansTete& h, const PisteAudio& piste, Progression& progression);
 
-// Sur un plug-in qui a appris (restauré) : attend la courbe, laisse fondus et lissages finir sur du
+// Sur un plug-in qui a appris (restauré) : la courbe en place, fondus et lissages finis sur du
 // silence, puis remet les filtres à zéro : le rendu qui suit commence avec la courbe pleinement en place.
 void mettreEnPlace(hote::HoteSansTete& h, const Choix& choix, const PisteAudio& piste);
 
