@@ -1,38 +1,8 @@
 #include "outil.h"
 
-#include <sys/wait.h>
-
-#include <cstdlib>
-
 #include "hote/piste.h"
 
 namespace talve::cli {
-
-namespace {
-std::string citer(const std::string& s)
-{
-    std::string r = "'";
-    for (char c : s)
-        r += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return r + "'";
-}
-} // namespace
-
-Lancement lancer(const std::vector<std::string>& arguments)
-{
-    const juce::TemporaryFile sortie, erreurs;
-    std::string commande = citer(TALVE_OUTIL);
-    for (const auto& a : arguments)
-        commande += " " + citer(a);
-    commande += " >" + citer(sortie.getFile().getFullPathName().toStdString()) + " 2>" +
-                citer(erreurs.getFile().getFullPathName().toStdString());
-    const int etat = std::system(commande.c_str());
-    Lancement l;
-    l.code = WIFEXITED(etat) ? WEXITSTATUS(etat) : -1;
-    l.sortie = sortie.getFile().loadFileAsString().toStdString();
-    l.erreurs = erreurs.getFile().loadFileAsString().toStdString();
-    return l;
-}
 
 Dossier::Dossier()
     : racine(juce::File::getSpecialLocation(juce::File::tempDirectory).getNonexistentChildFile("talve-cli", ""))

@@ -6,16 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "talve/processus.h"
+
 namespace talve::cli {
 
-struct Lancement {
-    int code = -1;
-    std::string sortie, erreurs;
-    juce::var json() const { return juce::JSON::parse(juce::String::fromUTF8(sortie.c_str())); }
-};
+// La sortie de l'outil lue comme du JSON.
+inline juce::var json(const std::string& sortie) { return juce::JSON::parse(juce::String::fromUTF8(sortie.c_str())); }
 
 // Lance build/talve avec ces arguments ; rend son code de sortie et ce qu'il a écrit.
-Lancement lancer(const std::vector<std::string>& arguments);
+inline Lancement lancer(const std::vector<std::string>& arguments) { return lancerProgramme(TALVE_OUTIL, arguments); }
 
 // Un dossier neuf, effacé à la destruction.
 class Dossier {

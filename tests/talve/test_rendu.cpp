@@ -2,6 +2,7 @@
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include <cmath>
+#include <thread>
 
 #include "familles/familles.h"
 #include "moteur/reponse.h"
@@ -42,11 +43,11 @@ TEST_P(RenduGardeLeFormat, LongueurFrequenceCanauxEtCodage)
     EXPECT_EQ(sortie.bits, f.flottant ? 32u : 24u);
 
     // Reconnu par le nom de la piste.
-    const auto json = l.json();
-    EXPECT_EQ(static_cast<int>(json["famille"]), voix);
-    EXPECT_EQ(json["source"].toString(), "nom");
-    EXPECT_DOUBLE_EQ(static_cast<double>(json["confiance"]), 0.9);
-    EXPECT_GE(static_cast<double>(json["secondes"]), 20.0);
+    const auto rapport = json(l.sortie);
+    EXPECT_EQ(static_cast<int>(rapport["famille"]), voix);
+    EXPECT_EQ(rapport["source"].toString(), "nom");
+    EXPECT_DOUBLE_EQ(static_cast<double>(rapport["confiance"]), 0.9);
+    EXPECT_GE(static_cast<double>(rapport["secondes"]), 20.0);
 
     if (f.canaux > 2) {
         EXPECT_NE(l.erreurs.find("seuls les deux premiers sont corrigés"), std::string::npos) << l.erreurs;
@@ -98,7 +99,7 @@ TEST_F(RenduAppris, LEtatEnregistreRedonneLeMemeRendu)
                            dossier->chemin("etat.bin"), "--json"});
     ASSERT_EQ(l.code, 0) << l.erreurs;
     EXPECT_EQ(octets(*dossier / "encore.wav"), octets(*dossier / "sortie.wav")) << "même état, même fichier";
-    EXPECT_EQ(l.json()["gainsDb"], premier->json()["gainsDb"]);
+    EXPECT_EQ(json(l.sortie)["gainsDb"], json(premier->sortie)["gainsDb"]);
 }
 
 TEST_F(RenduAppris, LaSonieResteAMoinsDUnDemiLU)
@@ -108,12 +109,12 @@ TEST_F(RenduAppris, LaSonieResteAMoinsDUnDemiLU)
     const double avant = sonieIntegree(entree.echantillons, frequence);
     const double apres = sonieIntegree(sortie.echantillons, frequence);
     EXPECT_NEAR(apres, avant, 0.5);
-    const auto sonie = premier->json()["sonieLufs"];
+    const auto sonie = json(premier->sortie)["sonieLufs"];
     EXPECT_NEAR(static_cast<double>(sonie["entree"]), avant, 0.01);
     EXPECT_NEAR(static_cast<double>(sonie["sortie"]), apres, 0.01);
     // La correction n'est pas vide : la piste a bien changé.
-    EXPECT_GT(std::abs(static_cast<double>(premier->json()["ecart"]["avant"]) -
-                       static_cast<double>(premier->json()["ecart"]["apres"])), 0.5);
+    EXPECT_GT(std::abs(static_cast<double>(json(premier->sortie)["ecart"]["avant"]) -
+                       static_cast<double>(json(premier->sortie)["ecart"]["apres"])), 0.5);
 }
 
 // Le banc recalculé depuis l'état (gains et compensation du rapport) est celui que le rendu fait entendre.
@@ -136,13 +137,13 @@ TEST_F(RenduAppris, LeBancRecalculeEstCeluiQuOnEntend)
     ASSERT_EQ(l.code, 0) << l.erreurs;
     const auto sortie = lireWav(*dossier / "tons-corriges.wav");
 
-    const auto json = l.json();
+    const auto rapport = json(l.sortie);
     Courbe gains{};
-    const auto* liste = json["gainsDb"].getArray();
+    const auto* liste = rapport["gainsDb"].getArray();
     ASSERT_NE(liste, nullptr);
     for (int i = 0; i < liste->size(); ++i)
         gains[static_cast<size_t>(i)] = static_cast<float>(static_cast<double>((*liste)[i]));
-    const double compensation = json["compensationDb"]["100"];
+    const double compensation = rapport["compensationDb"]["100"];
 
     // Une seconde entière loin du début : chaque ton tombe sur sa case de la transformée.
     const int debut = static_cast<int>(2 * frequence), longueur = static_cast<int>(frequence);
@@ -183,10 +184,10 @@ TEST_F(RenduAppris, UneAutreFamilleRefaitLaCourbeALIdentique)
     const auto l = lancer(arguments);
     ASSERT_EQ(l.code, 0) << l.erreurs;
     const auto premiereSortie = octets(*dossier / "cordes.wav");
-    const auto json = l.json();
-    EXPECT_EQ(static_cast<int>(json["familleUtilisee"]), cordes);
-    EXPECT_EQ(static_cast<double>(json["secondes"]), static_cast<double>(premier->json()["secondes"]));
-    EXPECT_NE(json["gainsDb"], premier->json()["gainsDb"]);
+    const auto rapport = json(l.sortie);
+    EXPECT_EQ(static_cast<int>(rapport["familleUtilisee"]), cordes);
+    EXPECT_EQ(static_cast<double>(rapport["secondes"]), static_cast<double>(json(premier->sortie)["secondes"]));
+    EXPECT_NE(rapport["gainsDb"], json(premier->sortie)["gainsDb"]);
     ASSERT_EQ(lancer(arguments).code, 0);
     EXPECT_EQ(octets(*dossier / "cordes.wav"), premiereSortie);
 }
@@ -209,9 +210,9 @@ TEST_F(RenduAppris, UnEtatAbimeLaisseLePluginDecider)
     const auto l = lancer({"rendu", dossier->chemin("Lead Vox.wav"), dossier->chemin("reecoute.wav"), "--etat",
                            dossier->chemin("abime.bin"), "--json"});
     ASSERT_EQ(l.code, 0) << l.erreurs;
-    const auto json = l.json();
-    EXPECT_GE(static_cast<double>(json["secondes"]), 20.0) << "une nouvelle écoute";
-    EXPECT_DOUBLE_EQ(static_cast<double>(json["amount"]), 100.0) << "les réglages de l'état sont repris";
+    const auto rapport = json(l.sortie);
+    EXPECT_GE(static_cast<double>(rapport["secondes"]), 20.0) << "une nouvelle écoute";
+    EXPECT_DOUBLE_EQ(static_cast<double>(rapport["amount"]), 100.0) << "les réglages de l'état sont repris";
 }
 
 TEST_F(RenduAppris, AnalyseDitLaMemeChoseQueLeRendu)
@@ -240,6 +241,35 @@ TEST_F(RenduAppris, UnFichierTropCourtNeDonneAucunNan)
     ASSERT_EQ(l.code, 0) << l.erreurs;
     EXPECT_EQ(l.sortie.find("nan"), std::string::npos) << l.sortie;
     EXPECT_NE(l.sortie.find("silence"), std::string::npos) << l.sortie;
+}
+
+// Le même fichier rendu deux fois, la seconde avec deux fils qui occupent les deux cœurs : hors ligne,
+// le plug-in attend son travailleur, le résultat ne dépend pas de la charge.
+TEST(RenduHorsLigne, NeDependPasDeLaChargeDeLaMachine)
+{
+    constexpr double frequence = 48000.0;
+    Dossier d;
+    ecrireWav(d / "Lead Vox.wav", pisteInegale(2, frequence, 30.0, 8), frequence, false);
+    const auto rendre = [&](const char* sortie, const char* etat) {
+        return lancer({"rendu", d.chemin("Lead Vox.wav"), d.chemin(sortie), "--amount", "100", "--etat-sortie",
+                       d.chemin(etat), "--quiet"});
+    };
+    ASSERT_EQ(rendre("calme.wav", "calme.etat").code, 0);
+    std::atomic<bool> fini{false};
+    std::vector<std::thread> charge;
+    for (int i = 0; i < 2; ++i)
+        charge.emplace_back([&] {
+            volatile double x = 1.0;
+            while (!fini)
+                x = x * 1.0000001 + 1e-9;
+        });
+    const auto l = rendre("charge.wav", "charge.etat");
+    fini = true;
+    for (auto& t : charge)
+        t.join();
+    ASSERT_EQ(l.code, 0) << l.erreurs;
+    EXPECT_EQ(octets(d / "charge.wav"), octets(d / "calme.wav"));
+    EXPECT_EQ(octets(d / "charge.etat"), octets(d / "calme.etat"));
 }
 
 } // namespace

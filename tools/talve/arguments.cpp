@@ -16,11 +16,15 @@ const char* const texteAide =
     "  talve analyse ENTREE.wav [--piste NOM] [--json] [--quiet]\n"
     "  talve rendu ENTREE.wav SORTIE.wav [--piste NOM] [--amount P] [--cible rose|blanc|brun|libre]\n"
     "              [--pente DB] [--famille NOM|INDICE] [--bypass] [--etat ETAT.bin]\n"
-    "              [--etat-sortie ETAT.bin] [--capture EDITEUR.png] [--json] [--quiet]\n";
+    "              [--etat-sortie ETAT.bin] [--capture EDITEUR.png] [--json] [--quiet]\n"
+    "  talve lot DOSSIER_ENTREE DOSSIER_SORTIE [--jobs N] [--amount P] [--cible rose|blanc|brun|libre]\n"
+    "              [--pente DB] [--famille NOM|INDICE] [--etats] [--captures] [--json] [--quiet]\n";
+
+const char* const nomsCibles[nbCibles] = {"rose", "blanc", "brun", "libre"};
 
 namespace {
 
-const char* const nomsCibles[nbCibles] = {"rose", "blanc", "brun", "libre"};
+constexpr int travauxMax = 256;
 
 [[noreturn]] void refuser(const std::string& message) { throw Echec{Code::usage, message + "\n" + texteAide}; }
 
@@ -32,6 +36,14 @@ float nombreDans(const std::string& option, const std::string& texte, float mini
         refuser(option + " attend un nombre de " + std::to_string(static_cast<int>(minimum)) + " à " +
                 std::to_string(static_cast<int>(maximum)) + ", pas « " + texte + " »");
     return v;
+}
+
+int entierDans(const std::string& option, const std::string& texte, int minimum, int maximum)
+{
+    const float v = nombreDans(option, texte, static_cast<float>(minimum), static_cast<float>(maximum));
+    if (v != std::floor(v))
+        refuser(option + " attend un nombre entier, pas « " + texte + " »");
+    return static_cast<int>(v);
 }
 
 int lireCible(const std::string& texte)
@@ -68,12 +80,15 @@ Options lireArguments(int argc, const char* const* argv)
         o.commande = Commande::analyse;
     else if (commande == "rendu")
         o.commande = Commande::rendu;
+    else if (commande == "lot")
+        o.commande = Commande::lot;
     else
         refuser("Commande inconnue : « " + commande + " ».");
 
     std::string positionnels[2];
     int nbPositionnels = 0;
-    const int attendus = o.commande == Commande::rendu ? 2 : 1;
+    const bool pourLot = o.commande == Commande::lot;
+    const int attendus = o.commande == Commande::analyse ? 1 : 2;
     for (int i = 2; i < argc; ++i) {
         const std::string a = argv[i];
         const auto valeur = [&]() -> std::string {
@@ -82,20 +97,27 @@ Options lireArguments(int argc, const char* const* argv)
             return argv[++i];
         };
         const bool pourRendu = o.commande == Commande::rendu;
-        if (a == "--piste")
+        const bool reglages = pourRendu || pourLot;
+        if (!pourLot && a == "--piste")
             o.piste = valeur();
         else if (a == "--json")
             o.json = true;
         else if (a == "--quiet")
             o.silencieux = true;
-        else if (pourRendu && a == "--amount")
+        else if (reglages && a == "--amount")
             o.amount = nombreDans(a, valeur(), 0.0f, amountMaxPourcent);
-        else if (pourRendu && a == "--cible")
+        else if (reglages && a == "--cible")
             o.cible = lireCible(valeur());
-        else if (pourRendu && a == "--pente")
+        else if (reglages && a == "--pente")
             o.pente = nombreDans(a, valeur(), static_cast<float>(penteLibreMin), static_cast<float>(penteLibreMax));
-        else if (pourRendu && a == "--famille")
+        else if (reglages && a == "--famille")
             o.famille = lireFamille(valeur());
+        else if (pourLot && a == "--jobs")
+            o.travaux = entierDans(a, valeur(), 1, travauxMax);
+        else if (pourLot && a == "--etats")
+            o.etats = true;
+        else if (pourLot && a == "--captures")
+            o.captures = true;
         else if (pourRendu && a == "--bypass")
             o.bypass = true;
         else if (pourRendu && a == "--etat")
@@ -112,7 +134,8 @@ Options lireArguments(int argc, const char* const* argv)
             refuser("Argument de trop : « " + a + " ».");
     }
     if (nbPositionnels < attendus)
-        refuser(attendus == 2 ? "Il faut un fichier d'entrée et un fichier de sortie." : "Il faut un fichier d'entrée.");
+        refuser(pourLot ? "Il faut un dossier d'entrée et un dossier de sortie."
+                : attendus == 2 ? "Il faut un fichier d'entrée et un fichier de sortie." : "Il faut un fichier d'entrée.");
     o.entree = positionnels[0];
     o.sortie = positionnels[1];
     // Une pente donnée seule veut dire la pente libre.

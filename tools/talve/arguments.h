@@ -1,15 +1,15 @@
 #pragma once
-// La ligne de commande : deux commandes, leurs fichiers et les réglages du plug-in.
+// La ligne de commande : trois commandes, leurs fichiers ou dossiers et les réglages du plug-in.
 #include <optional>
 #include <string>
 
 namespace talve::cli {
 
-enum class Commande { aide, analyse, rendu };
+enum class Commande { aide, analyse, rendu, lot };
 
 struct Options {
     Commande commande = Commande::aide;
-    std::string entree, sortie;
+    std::string entree, sortie; // fichiers, ou dossiers pour lot
     std::optional<std::string> piste;
     std::optional<float> amount;       // %
     std::optional<int> cible;          // 0 rose … 3 libre
@@ -19,11 +19,16 @@ struct Options {
     bool json = false;
     bool silencieux = false;
     std::optional<std::string> etat, etatSortie, capture;
+    // lot : fichiers traités en même temps, et ce que chaque rendu écrit en plus de l'audio.
+    int travaux = 0; // 0 : autant que de cœurs
+    bool etats = false, captures = false;
 };
 
 // Lève Echec (Code::usage) sur une ligne mal formée.
 Options lireArguments(int argc, const char* const* argv);
 
 extern const char* const texteAide;
+// Les noms de --cible, dans l'ordre des choix du paramètre.
+extern const char* const nomsCibles[];
 
 } // namespace talve::cli

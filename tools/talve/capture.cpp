@@ -8,6 +8,7 @@
 #include "hote/fenetre.h"
 #include "talve/echec.h"
 #include "talve/fichier_audio.h"
+#include "talve/processus.h"
 
 namespace talve::cli {
 
@@ -27,10 +28,8 @@ void exigerEcran(int argc, const char* const* argv)
     if (std::getenv(marqueRelance) == nullptr) {
         setenv(marqueRelance, "1", 1);
         std::vector<const char*> args{"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24"};
-        char chemin[4096];
-        const auto n = readlink("/proc/self/exe", chemin, sizeof chemin - 1);
-        chemin[n > 0 ? n : 0] = '\0';
-        args.push_back(n > 0 ? chemin : argv[0]);
+        const auto chemin = cheminDuProgramme();
+        args.push_back(chemin.empty() ? argv[0] : chemin.c_str());
         for (int i = 1; i < argc; ++i)
             args.push_back(argv[i]);
         args.push_back(nullptr);

@@ -16,6 +16,7 @@ enum class Code : int {
     pasDeSon = 9,
     plugin = 10,
     capture = 11,
+    lotIncomplet = 12, // au moins un fichier du lot a échoué
 };
 
 // Levé par les étapes de l'outil, attrapé par main qui l'affiche et sort avec le code.

@@ -7,6 +7,7 @@
 #include "talve/echec.h"
 #include "talve/etat_fichier.h"
 #include "talve/fichier_audio.h"
+#include "talve/lot.h"
 #include "talve/mesure_sonie.h"
 #include "talve/pilote.h"
 #include "talve/rapport.h"
@@ -119,8 +120,10 @@ int main(int argc, char* argv[])
             std::cout << texteAide;
             return 0;
         }
-        if (options.capture)
+        if (options.capture || options.captures)
             exigerEcran(argc, argv);
+        if (options.commande == Commande::lot)
+            return executerLot(options);
         const talve::hote::Session session;
         return executer(options);
     } catch (const Echec& e) {

@@ -42,6 +42,7 @@ Rapport faireRapport(Appris appris, double frequence, double quantite, bool bypa
     r.note = appris.note;
     r.choixManuel = appris.famille != familleAuto;
     r.secondes = appris.secondes;
+    r.perdus = appris.perdus;
     r.frequence = frequence;
     r.quantite = quantite;
     r.bypass = bypass;
@@ -75,6 +76,8 @@ void ecrireTexte(std::ostream& f, const Rapport& r)
     if (r.choixManuel)
         f << "Choisi       : " << nomFamille(r.familleUtilisee) << " (à la main)\n";
     f << "Son écouté   : " << nombreFrancais(r.secondes, 1) << " s\n";
+    if (r.perdus > 0)
+        f << "Perdus       : " << r.perdus << " échantillons que l'écoute n'a pas vus (le plug-in n'a pas suivi)\n";
     if (r.zoneValide)
         f << "Zone utile   : " << nombreFrancais(r.zoneBasHz, 0) << " Hz à " << nombreFrancais(r.zoneHautHz, 0) << " Hz\n";
     else
@@ -113,6 +116,7 @@ void ecrireJson(std::ostream& f, const Rapport& r)
     racine->setProperty("note", texteJson(r.note));
     racine->setProperty("familleUtilisee", r.familleUtilisee);
     racine->setProperty("secondes", nombreJson(r.secondes));
+    racine->setProperty("perdus", static_cast<juce::int64>(r.perdus));
     racine->setProperty("frequence", r.frequence);
     if (r.zoneValide) {
         juce::Array<juce::var> zone{nombreJson(r.zoneBasHz), nombreJson(r.zoneHautHz)};
@@ -122,7 +126,7 @@ void ecrireJson(std::ostream& f, const Rapport& r)
     for (int i = 0; i < r.nbCloches; ++i)
         gains.add(static_cast<double>(r.gains[static_cast<size_t>(i)]));
     racine->setProperty("gainsDb", gains);
-    racine->setProperty("amount", nombreJson(r.quantite * 100.0));
+    racine->setProperty("amount", nombreJson(r.quantite * pourcentParUnite));
     racine->setProperty("bypass", r.bypass);
     auto* ecart = new juce::DynamicObject();
     ecart->setProperty("avant", nombreJson(r.avant.ecart));

@@ -1,6 +1,7 @@
 #pragma once
 // Ce que l'interface VST3 ne montre pas, recalculé depuis l'appris enregistré par le cœur sans JUCE :
 // instrument, zone, gains des cloches, écarts avant et après, compensation de sonie.
+#include <cstdint>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -25,6 +26,7 @@ struct Rapport {
     int familleUtilisee = 0;
     bool choixManuel = false;
     double secondes = 0.0;
+    std::uint64_t perdus = 0; // échantillons que l'écoute n'a pas vus
     bool zoneValide = false;
     double zoneBasHz = 0.0, zoneHautHz = 0.0;
     double frequence = 0.0;
