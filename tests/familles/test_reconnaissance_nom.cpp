@@ -103,7 +103,7 @@ TEST(ReconnaitFamille, LeSonPeutContredireLeNom)
         double grave;
         bool nomRetenu;
     };
-    // Le son donne ici un « Mix / bus complet » à 0,45 pour tous les graves essayés.
+    // Le son seul donne ici un mix, une nappe ou une basse : seul le grave décide si le nom tient.
     const Cas cas[] = {
         {"Kick", 0.119, false}, {"Kick", 0.12, true},   {"Bass", 0.119, false},  {"Bass", 0.12, true},
         {"Voix", 0.7, true},    {"Voix", 0.71, false},  {"Hi Hat", 0.5, true},   {"Hi Hat", 0.51, false},
@@ -111,7 +111,7 @@ TEST(ReconnaitFamille, LeSonPeutContredireLeNom)
     };
     for (const auto& c : cas) {
         const double aigu = 0.1;
-        const IndicesSon son{c.grave, 1.0 - c.grave - aigu, aigu, 5.0, 0.0};
+        const IndicesSon son{c.grave, 1.0 - c.grave - aigu, aigu, 5.0, 0.0, 0.0};
         const Reconnaissance r = reconnaitFamille(c.nom, son);
         const FamilleChoisie parLeSon = familleDuSon(son);
         EXPECT_EQ(r.parLeNom, c.nomRetenu) << c.nom << " " << c.grave;
@@ -133,7 +133,7 @@ TEST(ReconnaitFamille, LesCordesNeSontJamaisContredites)
 {
     for (const char* nom : {"Cordes", "Violons", "String Ensemble"})
         for (double grave : {0.0, 0.05, 0.119, 0.51, 0.71, 1.0}) {
-            const Reconnaissance r = reconnaitFamille(nom, {grave, 1.0 - grave, 0.0, 12.0, 0.0});
+            const Reconnaissance r = reconnaitFamille(nom, {grave, 1.0 - grave, 0.0, 12.0, 0.0, 0.0});
             EXPECT_TRUE(r.note.empty()) << nom << " " << grave;
         }
 }
@@ -141,13 +141,13 @@ TEST(ReconnaitFamille, LesCordesNeSontJamaisContredites)
 TEST(ReconnaitFamille, NoteEtPlafondDeConfiance)
 {
     // Un « kick » sans graves au son de basse forte : la confiance du son (0,65) est plafonnée à 0,5.
-    const Reconnaissance r = reconnaitFamille("Kick", {0.05, 0.05, 0.9, 0.0, 0.0});
+    const Reconnaissance r = reconnaitFamille("Kick", {0.05, 0.05, 0.9, 0.0, 0.0, 0.0});
     EXPECT_EQ(r.reconnue, charley);
     EXPECT_EQ(r.confiance, 0.5);
     EXPECT_FALSE(r.parLeNom);
     EXPECT_EQ(r.note, "le nom dit « Kick » mais le son ne colle pas : je me fie au son");
 
-    const Reconnaissance sansNom = reconnaitFamille("---", {0.05, 0.05, 0.9, 0.0, 0.0});
+    const Reconnaissance sansNom = reconnaitFamille("---", {0.05, 0.05, 0.9, 0.0, 0.0, 0.0});
     EXPECT_EQ(sansNom.reconnue, charley);
     EXPECT_EQ(sansNom.confiance, 0.65);
     EXPECT_FALSE(sansNom.parLeNom);
