@@ -2,7 +2,7 @@
 """Fait écouter chaque fichier du corpus au vrai paquet, sous un nom neutre, et imprime la table de confusion.
 
 Usage : rapport.py TALVE DOSSIER [-j N] [--detail] [--coeur]
-Code de sortie 0 ; la table et les taux disent ce qui marche."""
+Code de sortie 1 si l'outil échoue sur un fichier ; sinon 0, la table et les taux disent ce qui marche."""
 import argparse
 import collections
 import concurrent.futures
@@ -21,11 +21,17 @@ ABREGES = {
 }
 
 
+class Echec(Exception):
+    pass
+
+
 def analyser(talve, chemin, numero):
     """Ce que le vrai paquet apprend du fichier, la piste nommée « Audio N » comme dans une station neuve."""
-    sortie = subprocess.run([talve, "analyse", chemin, "--piste", f"Audio {numero}", "--json", "--quiet"],
-                            check=True, capture_output=True, text=True).stdout
-    return json.loads(sortie)
+    fait = subprocess.run([talve, "analyse", chemin, "--piste", f"Audio {numero}", "--json", "--quiet"],
+                          capture_output=True, text=True)
+    if fait.returncode != 0:
+        raise Echec(f"{os.path.basename(chemin)} : talve a échoué ({fait.returncode}) : {fait.stderr.strip()}")
+    return json.loads(fait.stdout)
 
 
 def analyser_coeur(traits, chemin, numero):
@@ -58,7 +64,8 @@ def main():
     p = argparse.ArgumentParser(description=__doc__)
     p.add_argument("talve")
     p.add_argument("dossier")
-    p.add_argument("-j", type=int, default=os.cpu_count() or 1)
+    # L'outil attend surtout (il joue le fichier vingt fois plus vite que le temps réel) : deux par cœur.
+    p.add_argument("-j", type=int, default=2 * (os.cpu_count() or 1))
     p.add_argument("--detail", action="store_true", help="une ligne par fichier, avec ses traits")
     p.add_argument("--coeur", action="store_true", help="TALVE est talve_traits : le cœur seul, sans le paquet")
     a = p.parse_args()
@@ -68,7 +75,11 @@ def main():
     with concurrent.futures.ThreadPoolExecutor(max_workers=a.j) as ouvriers:
         travaux = {nom: ouvriers.submit(ecouter, a.talve, os.path.join(a.dossier, nom + ".wav"), i + 1)
                    for i, (nom, _) in enumerate(lignes)}
-        resultats = {nom: t.result() for nom, t in travaux.items()}
+        try:
+            resultats = {nom: t.result() for nom, t in travaux.items()}
+        except Echec as e:
+            print(e, file=sys.stderr)
+            return 1
 
     if a.detail:
         for nom, attendu in lignes:
