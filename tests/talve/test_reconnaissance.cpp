@@ -46,7 +46,7 @@ TEST(ReconnaissanceParLeSon, InstrumentsReels)
     for (const auto& c : cas) {
         // Un nom de piste que la station donne d'elle-même : il ne dit rien, le son décide.
         const auto l = lancer({"analyse", dossier + "/" + c.fichier + ".wav", "--piste",
-                               "Audio " + std::to_string(++numero), "--json", "--quiet"});
+                               "Audio " + std::to_string(++numero), "--json"});
         ASSERT_EQ(l.code, 0) << c.fichier << " : " << l.erreurs;
         const auto json = l.json();
         EXPECT_EQ(static_cast<int>(json["famille"]), c.famille) << c.fichier << " : " << l.sortie;

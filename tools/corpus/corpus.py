@@ -14,7 +14,7 @@ import recettes
 import rendu
 
 # À changer dès qu'une recette change : le cache d'avant n'est alors plus relu.
-VERSION = 1
+VERSION = 2
 
 
 def dossier_par_defaut():

@@ -27,7 +27,7 @@ class Echec(Exception):
 
 def analyser(talve, chemin, numero):
     """Ce que le vrai paquet apprend du fichier, la piste nommée « Audio N » comme dans une station neuve."""
-    fait = subprocess.run([talve, "analyse", chemin, "--piste", f"Audio {numero}", "--json", "--quiet"],
+    fait = subprocess.run([talve, "analyse", chemin, "--piste", f"Audio {numero}", "--json"],
                           capture_output=True, text=True)
     if fait.returncode != 0:
         raise Echec(f"{os.path.basename(chemin)} : talve a échoué ({fait.returncode}) : {fait.stderr.strip()}")

@@ -13,6 +13,8 @@ BANQUES = {
 }
 CONFIG_FREEPATS = "/etc/timidity/freepats.cfg"
 KITS = "/usr/share/hydrogen/data/drumkits"
+# sox en mode répétable : son tremblement (dither) tiré toujours de la même graine, le corpus au bit près.
+SOX = ["sox", "-R"]
 
 
 def lancer(commande, entree=None):
@@ -30,7 +32,7 @@ def jouer_midi(fichier_midi, banque, sortie):
 
 def _echantillons(chemin):
     """Un échantillon de kit en flottants stéréo entrelacés à la fréquence du corpus."""
-    brut = subprocess.run(["sox", chemin, "-t", "f32", "-r", str(FREQUENCE), "-c", "2", "-"], check=True,
+    brut = subprocess.run([*SOX, chemin, "-t", "f32", "-r", str(FREQUENCE), "-c", "2", "-"], check=True,
                           stdout=subprocess.PIPE, stderr=subprocess.DEVNULL).stdout
     return array.array("f", brut)
 
@@ -50,7 +52,7 @@ def jouer_kit(kit, coups, secondes, sortie):
     brut = sortie + ".f32"
     with open(brut, "wb") as f:
         tampon.tofile(f)
-    lancer(["sox", "-t", "f32", "-r", str(FREQUENCE), "-c", "2", brut, sortie])
+    lancer([*SOX, "-t", "f32", "-r", str(FREQUENCE), "-c", "2", brut, sortie])
     os.remove(brut)
 
 
@@ -66,23 +68,23 @@ def dire(moteur, voix, phrases, sortie, dossier, silences):
         else:  # festival
             lancer(["text2wave", "-eval", f"(voice_{voix})", "-o", brut], entree=phrase.encode())
         pose = os.path.join(dossier, f"pose{i}.wav")
-        lancer(["sox", brut, "-r", str(FREQUENCE), "-c", "1", pose, "pad", "0", str(silence)])
+        lancer([*SOX, brut, "-r", str(FREQUENCE), "-c", "1", pose, "pad", "0", str(silence)])
         morceaux.append(pose)
-    lancer(["sox", *morceaux, sortie])
+    lancer([*SOX, *morceaux, sortie])
 
 
 def mixer(pistes, sortie):
     """pistes : (fichier, gain en dB) ; chaque piste est d'abord mise à la même crête, comme au début d'un
     mixage, pour que les gains disent seuls l'équilibre."""
-    commande = ["sox", "-m"]
+    commande = [*SOX, "-m"]
     for fichier, gain in pistes:
         egale = fichier + ".crete.wav"
-        lancer(["sox", fichier, "-r", str(FREQUENCE), "-c", "2", egale, "gain", "-n", "-1"])
+        lancer([*SOX, fichier, "-r", str(FREQUENCE), "-c", "2", egale, "gain", "-n", "-1"])
         commande += ["-v", f"{10 ** (gain / 20):.4f}", egale]
     lancer(commande + [sortie])
 
 
 def finir(entree, sortie, crete_db, secondes, debut_silence=0.0, effets=()):
     """Au format du corpus : 48 kHz, stéréo, 24 bits, à la longueur et à la crête voulues."""
-    lancer(["sox", entree, "-r", str(FREQUENCE), "-c", "2", "-b", "24", sortie, *effets,
+    lancer([*SOX, entree, "-r", str(FREQUENCE), "-c", "2", "-b", "24", sortie, *effets,
             "pad", str(debut_silence), "0", "trim", "0", str(secondes), "gain", "-n", str(crete_db)])
