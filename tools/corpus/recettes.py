@@ -137,6 +137,18 @@ def _solo(partie, programme, options):
     return [(partie, 0, programme, options, {"reverb": 50})]
 
 
+def assemblage(tempo, suite, batterie, banque_basse, claviers, parole, gains):
+    """Un morceau fait de pistes rendues à part : batterie (kit, grille), basse aux doigts, claviers
+    (banque, jeu) et voix, au même tempo sur la même suite d'accords ; gains : dB de chaque piste, dans l'ordre."""
+    kit, grille = batterie
+    banque_claviers, jeu = claviers
+    pistes = [batterie_kit(kit, grille, tempo, PRESQUE_CONTINU),
+              instruments(banque_basse, tempo, PRESQUE_CONTINU, suite, BASSE_DOIGTS),
+              instruments(banque_claviers, tempo, PRESQUE_CONTINU, suite, jeu),
+              parole]
+    return melange(list(zip(pistes, gains)))
+
+
 PHRASES_SILENCES = [0.6, 1.2, 0.4, 2.5, 0.8, 0.5, 1.5, 0.7, 3.0, 0.6]
 
 RECETTES = [
@@ -226,10 +238,9 @@ RECETTES = [
     Recette("mix-freepats", "Mix / bus complet",
             instruments("freepats", 84, "1111 1111 1111 1111", "re majeur", GROUPE, "ballade"), -4),
     Recette("mix-assemble", "Mix / bus complet",
-            melange([(batterie_kit("GMRockKit", "rock", 100, PRESQUE_CONTINU), -4),
-                     (instruments("fluidr3", 100, PRESQUE_CONTINU, "la mineur", BASSE_DOIGTS), -2),
-                     (instruments("musescore", 100, PRESQUE_CONTINU, "la mineur", GROUPE[1:5]), -6),
-                     (voix("festival", "cmu_us_slt_arctic_hts", textes.ANGLAIS, PHRASES_SILENCES), -3)]), -1),
+            assemblage(100, "la mineur", ("GMRockKit", "rock"), "fluidr3", ("musescore", GROUPE[1:5]),
+                       voix("festival", "cmu_us_slt_arctic_hts", textes.ANGLAIS, PHRASES_SILENCES),
+                       (-4, -2, -6, -3)), -1),
     # Les familles que seul le nom dit : ce que le son en pense est mesuré, sans exigence.
     Recette("piano-fluidr3", "Piano / clavier / synthé",
             instruments("fluidr3", 90, AVEC_PONT, "fa majeur",
@@ -340,10 +351,8 @@ RECETTES += [
             instruments("timgm6mb", 120, "1111 1111 1111 1111", "re majeur", GROUPE_FUNK, "rock"), -1,
             effets=COMPRESSION_BUS),
     Recette("mix-assemble-forzee", "Mix / bus complet",
-            melange([(batterie_kit("ForzeeStereo", "funk", 96, PRESQUE_CONTINU), -5),
-                     (instruments("timgm6mb", 96, PRESQUE_CONTINU, "mi mineur", BASSE_DOIGTS), -3),
-                     (instruments("fluidr3", 96, PRESQUE_CONTINU, "mi mineur", GROUPE_FUNK[1:5]), -5),
-                     (voix("espeak", "en-us+f3", textes.ANGLAIS, PHRASES_SILENCES), -4)]), -1,
+            assemblage(96, "mi mineur", ("ForzeeStereo", "funk"), "timgm6mb", ("fluidr3", GROUPE_FUNK[1:5]),
+                       voix("espeak", "en-us+f3", textes.ANGLAIS, PHRASES_SILENCES), (-5, -3, -5, -4)), -1,
             effets=COMPRESSION_BUS),
 ]
 
@@ -401,10 +410,8 @@ RECETTES += [
     Recette("mix-freepats-funk", "Mix / bus complet",
             instruments("freepats", 112, "1111 1111 1111 1111", "mi mineur", GROUPE_FUNK, "funk"), -3),
     Recette("mix-assemble-varibreaks", "Mix / bus complet",
-            melange([(batterie_kit("VariBreaks", "rock", 92, PRESQUE_CONTINU), -2),
-                     (instruments("musescore", 92, PRESQUE_CONTINU, "re majeur", BASSE_DOIGTS), -3),
-                     (instruments("musescore", 92, PRESQUE_CONTINU, "re majeur", GROUPE[1:5]), -6),
-                     (voix("flite", "slt", textes.ANGLAIS, PHRASES_SILENCES), -3)]), -1),
+            assemblage(92, "re majeur", ("VariBreaks", "rock"), "musescore", ("musescore", GROUPE[1:5]),
+                       voix("flite", "slt", textes.ANGLAIS, PHRASES_SILENCES), (-2, -3, -6, -3)), -1),
 ]
 
 # Les familles que le son peut dire ; les autres ne viennent que du nom.
