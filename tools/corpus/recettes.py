@@ -117,6 +117,7 @@ AVEC_PONT = "1111 1110 1111 0011"
 AVEC_BREAK = "0111 1111 1101 1111"
 CLAIRSEME = "1101 1011 0111 1100"
 PRESQUE_CONTINU = "1111 1111 1111 1110"
+CONTINU = "1111 1111 1111 1111"
 
 BASSE_DOIGTS = [(parties.basse, 0, 33, {"rythme": "x.x.x.xx"}, {"reverb": 20})]
 GROUPE = [
@@ -229,14 +230,14 @@ RECETTES = [
             instruments("fluidr3", 76, AVEC_BREAK, "re majeur", _nappe(95)), -7),
     # Mixes complets : batterie, basse, piano, nappe, guitare, cordes et flûte.
     Recette("mix-fluidr3", "Mix / bus complet",
-            instruments("fluidr3", 110, "1111 1111 1111 1111", "la mineur", GROUPE, "rock"), -1),
+            instruments("fluidr3", 110, CONTINU, "la mineur", GROUPE, "rock"), -1),
     Recette("mix-timgm6mb", "Mix / bus complet",
-            instruments("timgm6mb", 96, "1111 1111 1111 1111", "fa majeur", GROUPE, "funk"), -3,
+            instruments("timgm6mb", 96, CONTINU, "fa majeur", GROUPE, "funk"), -3,
             sous_ensemble=True),
     Recette("mix-musescore", "Mix / bus complet",
-            instruments("musescore", 124, "1111 1111 1111 1111", "mi mineur", GROUPE, "house"), -1),
+            instruments("musescore", 124, CONTINU, "mi mineur", GROUPE, "house"), -1),
     Recette("mix-freepats", "Mix / bus complet",
-            instruments("freepats", 84, "1111 1111 1111 1111", "re majeur", GROUPE, "ballade"), -4),
+            instruments("freepats", 84, CONTINU, "re majeur", GROUPE, "ballade"), -4),
     Recette("mix-assemble", "Mix / bus complet",
             assemblage(100, "la mineur", ("GMRockKit", "rock"), "fluidr3", ("musescore", GROUPE[1:5]),
                        voix("festival", "cmu_us_slt_arctic_hts", textes.ANGLAIS, PHRASES_SILENCES),
@@ -343,12 +344,12 @@ RECETTES += [
     Recette("nappe-fluidr3-metal", "Nappe / pad",
             instruments("fluidr3", 84, PRESQUE_CONTINU, "la mineur", _nappe(93)), -4),
     Recette("mix-fluidr3-funk", "Mix / bus complet",
-            instruments("fluidr3", 100, "1111 1111 1111 1111", "mi mineur", GROUPE_FUNK, "funk"), -1),
+            instruments("fluidr3", 100, CONTINU, "mi mineur", GROUPE_FUNK, "funk"), -1),
     Recette("mix-musescore-comprime", "Mix / bus complet",
-            instruments("musescore", 80, "1111 1111 1111 1111", "fa majeur", GROUPE, "ballade"), -1,
+            instruments("musescore", 80, CONTINU, "fa majeur", GROUPE, "ballade"), -1,
             effets=COMPRESSION_BUS),
     Recette("mix-timgm6mb-comprime", "Mix / bus complet",
-            instruments("timgm6mb", 120, "1111 1111 1111 1111", "re majeur", GROUPE_FUNK, "rock"), -1,
+            instruments("timgm6mb", 120, CONTINU, "re majeur", GROUPE_FUNK, "rock"), -1,
             effets=COMPRESSION_BUS),
     Recette("mix-assemble-forzee", "Mix / bus complet",
             assemblage(96, "mi mineur", ("ForzeeStereo", "funk"), "timgm6mb", ("fluidr3", GROUPE_FUNK[1:5]),
@@ -403,12 +404,12 @@ RECETTES += [
     Recette("nappe-fluidr3-newage", "Nappe / pad",
             instruments("fluidr3", 72, CLAIRSEME, "re majeur", _nappe(88)), -9, 1.0),
     Recette("mix-musescore-funk", "Mix / bus complet",
-            instruments("musescore", 104, "1111 1111 1111 1111", "la mineur", GROUPE_FUNK, "rock"), -1),
+            instruments("musescore", 104, CONTINU, "la mineur", GROUPE_FUNK, "rock"), -1),
     Recette("mix-fluidr3-ballade-comprime", "Mix / bus complet",
-            instruments("fluidr3", 74, "1111 1111 1111 1111", "fa majeur", GROUPE, "ballade"), -1,
+            instruments("fluidr3", 74, CONTINU, "fa majeur", GROUPE, "ballade"), -1,
             effets=COMPRESSION_BUS),
     Recette("mix-freepats-funk", "Mix / bus complet",
-            instruments("freepats", 112, "1111 1111 1111 1111", "mi mineur", GROUPE_FUNK, "funk"), -3),
+            instruments("freepats", 112, CONTINU, "mi mineur", GROUPE_FUNK, "funk"), -3),
     Recette("mix-assemble-varibreaks", "Mix / bus complet",
             assemblage(92, "re majeur", ("VariBreaks", "rock"), "musescore", ("musescore", GROUPE[1:5]),
                        voix("flite", "slt", textes.ANGLAIS, PHRASES_SILENCES), (-2, -3, -6, -3)), -1),
