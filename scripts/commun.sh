@@ -8,6 +8,9 @@ PAQUETS_DEBIAN=(
     xvfb xauth xsettingsd clang libclang-rt-dev
 )
 
+# Les paquets du corpus d'instruments (tools/corpus) : tous, ou ceux du sous-ensemble rapide (--sous-ensemble).
+paquets_corpus() { python3 tools/corpus/corpus.py --paquets "$@"; }
+
 # Installe ce qui manque, et seulement ce qui manque (apt-get update seulement dans ce cas).
 installer_paquets() {
     local manquants=()

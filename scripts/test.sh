@@ -6,7 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/commun.sh
 
-installer_paquets
+# Le sous-ensemble du corpus d'instruments que les tests de l'outil talve font reconnaître.
+installer_paquets $(paquets_corpus --sous-ensemble)
 construire build
 # L'éditeur et l'hôte ouvrent des fenêtres : un écran X virtuel le temps des tests.
 xvfb-run -a ctest --test-dir build --output-on-failure -j "$(nproc)"

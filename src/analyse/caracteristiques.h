@@ -14,7 +14,7 @@ struct Caracteristiques {
     double coups = 0;                       // dB
     double attaques = 0;                    // par seconde de son
 
-    IndicesSon indices() const { return {grave, medium, aigu, coups, largeur}; }
+    IndicesSon indices() const { return {grave, medium, aigu, coups, largeur, attaques}; }
 };
 
 // spectre : le spectre filtré ; energies : celles des classes au seuil ou au-dessus ; histo : les blocs de 10 ms

@@ -4,13 +4,14 @@ namespace talve {
 
 // L'ordre des groupes règle les conflits : « bass drum » est un kick (2 avant 10), un bus de n'importe quoi
 // est un mix (1 d'abord), « bassoon » est un bois (9 avant 10), l'harmonica et l'harmonium sont pris (6)
-// avant les harmonies vocales (11). Une espace au bord d'un mot marque une limite de mot.
+// avant les harmonies vocales (11), une « nappe synthé » est une nappe (15 avant 16). Une espace au bord d'un
+// mot marque une limite de mot.
 const std::array<GroupeMots, nbGroupesMots> groupesMots = {{
     // 1. Mix / bus complet
     {mix, {" mix", "master", " bus ", " buss", " stem", "somme", " sum ", "bounce", " st out", "stereo out",
            "premix", "submix", " group", " groupe"}},
     // 2. Kick
-    {kick, {" kick", " kik ", " bd ", "bassdrum", "bass drum", "grosse caisse"}},
+    {kick, {" kick", " kik ", " bd ", "bassdrum", "bass drum", "grosse caisse", " gc "}},
     // 3. Percussions / kit
     {percussions, {" kit", " drums ", "drum loop", "drumloop", "batterie", "breakbeat", "break beat", "drumkit",
                    " beat "}},
@@ -18,9 +19,9 @@ const std::array<GroupeMots, nbGroupesMots> groupesMots = {{
     {caisseClaire, {" snare", " snr", " clap", " snap", " rim", "caisse claire", " sd ", " sn ", " clp"}},
     // 5. Charley / cymbales
     {charley, {" hihat", " hi hat", " hat", " hh", "cymbal", " crash", " ride", " splash", " china", "shaker",
-               " tamb", "charley", " open hat"}},
+               " tamb", "charley", " open hat", "charleston"}},
     // 6. Piano / clavier / synthé, mais Bois / flûte dès que l'harmonica y est
-    {piano, {" harmonium", " harmonica"}, " harmonica", bois},
+    {piano, {" harmonium", " harmonica"}, {" harmonica"}, bois},
     // 7. Piano / clavier / synthé
     {piano, {" steel", " handpan", " hang drum"}},
     // 8. Percussions / kit
@@ -36,26 +37,30 @@ const std::array<GroupeMots, nbGroupesMots> groupesMots = {{
     // 11. Voix
     {voix, {" vox", " vocal", " voc ", " voix", " voice", " chant", "choeur", " choir", " adlib", " ad lib",
             " rap ", " bv ", "backing", "acapella", "a cappella", "acappella", " talk", " spoken", " harmon",
-            " lead v"}},
+            " lead v", " speech", " narrat", " dialog"}},
     // 12. Cuivres
     {cuivres, {" brass", "trumpet", "trompette", "trombone", " horn", " cor ", " tuba", "flugel", "cornet",
                "euphonium", " bugle", " cuivre"}},
-    // 13. Cordes
-    {cordes, {"string", " violin", " violon", " viola", " cello", "violoncelle", " erhu", " harp", "orchestr",
-              "ensemble", "pizz", " fiddle", "kamanja", "kamenja", " rebab", " alto ", "quartet"}},
+    // 13. Cordes, mais Guitare / cordes pincées quand elles sont pincées ou que c'est une guitare à 12 cordes
+    {cordes,
+     {"string", " violin", " violon", " viola", " cello", "violoncelle", " erhu", " harp", "orchestr", "ensemble",
+      "pizz", " fiddle", "kamanja", "kamenja", " rebab", " alto ", "quartet", " corde", "quatuor"},
+     {" pince", " guitar", " gtr"},
+     guitare},
     // 14. Guitare / cordes pincées
     {guitare, {" guitar", " gtr", " gt ", " strat", " tele ", "les paul", " nylon", " banjo", "mandolin",
                "ukulele", " uke ", " oud", "guzheng", " koto", " sitar", "bouzouki", "mandole", "gumbri",
-               "guembri", " lute", " luth"}},
-    // 15. Piano / clavier / synthé
+               "guembri", " lute", " luth", " gratte"}},
+    // 15. Nappe / pad, avant les claviers : une « Synth Pad » est une nappe
+    {nappe, {" pad", " nappe"}},
+    // 16. Piano / clavier / synthé
     {piano, {" piano", " keys", " key ", " rhodes", " wurli", "epiano", "e piano", " organ", " orgue", " clav",
              " synth", " pluck", " arp", " lead", "marimba", "kalimba", "vibraphone", " vibes", " xylo",
              " glock", "celesta", " bell", "mallet", " accord", "harpsichord", "clavecin", " chord", " stab",
              "mellotron", " moog", " juno", " prophet", "music box", "boite a musique", "mbira", "balafon",
-             "santur", "santoor", "dulcimer", "qanun", "kanun", "cimbalom"}},
-    // 16. Nappe / pad
-    {nappe, {" pad", " nappe", "atmos", "ambient", "ambiance", " drone", "texture", " swell", "soundscape",
-             " evolving"}},
+             "santur", "santoor", "dulcimer", "qanun", "kanun", "cimbalom", " cloche"}},
+    // 17. Nappe / pad, les mots d'ambiance : après les claviers, qu'ils ne prennent pas
+    {nappe, {"atmos", "ambient", "ambiance", " drone", "texture", " swell", "soundscape", " evolving", " tapis"}},
 }};
 
 } // namespace talve

@@ -1,5 +1,5 @@
 #pragma once
-// La table des mots-clés des noms de piste : 16 groupes testés dans l'ordre, 235 mots en ASCII minuscule.
+// La table des mots-clés des noms de piste : 17 groupes testés dans l'ordre, 245 mots en ASCII minuscule.
 #include <array>
 #include <vector>
 
@@ -7,13 +7,13 @@
 
 namespace talve {
 
-constexpr int nbGroupesMots = 16;
+constexpr int nbGroupesMots = 17;
 
 struct GroupeMots {
     Famille famille;
     std::vector<const char*> mots;
-    // Un mot du groupe qui, présent, donne une autre famille que le groupe.
-    const char* motAutreFamille = nullptr;
+    // Des mots qui, présents avec un mot du groupe, donnent une autre famille que le groupe.
+    std::vector<const char*> motsAutreFamille = {};
     Famille autreFamille = familleAuto;
 };
 

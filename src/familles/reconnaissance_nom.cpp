@@ -100,12 +100,11 @@ Famille familleDuNom(const std::string& nom)
     const std::string n = normaliseNom(nom);
     if (n.find_first_not_of(' ') == std::string::npos)
         return familleAuto;
+    const auto present = [&n](const char* mot) { return contient(n, mot); };
     for (const auto& groupe : groupesMots) {
-        const bool touche = std::any_of(groupe.mots.begin(), groupe.mots.end(),
-                                        [&n](const char* mot) { return contient(n, mot); });
-        if (!touche)
+        if (!std::any_of(groupe.mots.begin(), groupe.mots.end(), present))
             continue;
-        if (groupe.motAutreFamille != nullptr && contient(n, groupe.motAutreFamille))
+        if (std::any_of(groupe.motsAutreFamille.begin(), groupe.motsAutreFamille.end(), present))
             return groupe.autreFamille;
         return groupe.famille;
     }

@@ -70,6 +70,31 @@ TEST(FamilleDuNom, ExemplesEtConflits)
         {"Pad chaud", nappe},
         {"Kickstarter", kick},   // « kick » n'exige de limite qu'au début
         {"Subway", familleAuto}, // « sub » en veut une de chaque côté
+        // Les mots français et courants.
+        {"Cordes", cordes},
+        {"Corde solo", cordes},
+        {"Quatuor", cordes},
+        {"Cordes pincées", guitare}, // le nom même de la famille
+        {"Guitare 12 cordes", guitare},
+        {"12 String Gtr", guitare},
+        {"Gratte rythmique", guitare},
+        {"GC", kick},
+        {"Charleston", charley},
+        {"Cloches", piano},
+        {"Speech", voix},
+        {"Narration", voix},
+        {"Tapis", nappe},
+        {"Accordéon", piano}, // « accord » n'est pas une corde
+        // Une nappe de synthé ou de clavier reste une nappe…
+        {"Synth Pad", nappe},
+        {"Nappe synthé", nappe},
+        {"Pad Rhodes", nappe},
+        // … mais les autres mots d'ambiance passent après les claviers, et les groupes d'avant gardent la main.
+        {"Synth Ambient", piano},
+        {"Keys Texture", piano},
+        {"Bass Pad", basse},
+        {"Drum Pad", percussions},
+        {"String Pad", cordes},
     };
     for (const auto& c : cas)
         EXPECT_EQ(familleDuNom(c.nom), c.famille) << "'" << c.nom << "'";
@@ -78,22 +103,25 @@ TEST(FamilleDuNom, ExemplesEtConflits)
 TEST(TableDesMots, ToutesLesEntreesDansLOrdre)
 {
     // Une ligne perdue ou un groupe déplacé se voit ici.
-    const Famille ordre[nbGroupesMots] = {mix,  kick,  percussions, caisseClaire, charley, piano, piano, percussions,
-                                          bois, basse, voix,        cuivres,      cordes,  guitare, piano, nappe};
-    const std::size_t tailles[nbGroupesMots] = {14, 6, 9, 9, 13, 2, 3, 23, 25, 9, 20, 12, 17, 21, 42, 10};
+    const Famille ordre[nbGroupesMots] = {mix,   kick,  percussions, caisseClaire, charley, piano,
+                                          piano, percussions, bois, basse, voix, cuivres,
+                                          cordes, guitare, nappe, piano, nappe};
+    const std::size_t tailles[nbGroupesMots] = {14, 7, 9, 9, 14, 2, 3, 23, 25, 9, 23, 12, 19, 22, 2, 43, 9};
     std::size_t total = 0;
     for (int g = 0; g < nbGroupesMots; ++g) {
         EXPECT_EQ(groupesMots[static_cast<size_t>(g)].famille, ordre[g]) << "groupe " << g + 1;
         EXPECT_EQ(groupesMots[static_cast<size_t>(g)].mots.size(), tailles[g]) << "groupe " << g + 1;
         total += groupesMots[static_cast<size_t>(g)].mots.size();
-        for (const char* mot : groupesMots[static_cast<size_t>(g)].mots) {
-            // Un mot qui n'est pas déjà sous forme normalisée ne pourrait jamais être trouvé.
-            const std::string m = mot;
-            EXPECT_FALSE(m.empty());
-            EXPECT_EQ(normaliseNom(m), " " + m + " ") << "'" << m << "'";
-        }
+        // Un mot qui n'est pas déjà sous forme normalisée ne pourrait jamais être trouvé.
+        for (const auto* liste : {&groupesMots[static_cast<size_t>(g)].mots,
+                                  &groupesMots[static_cast<size_t>(g)].motsAutreFamille})
+            for (const char* mot : *liste) {
+                const std::string m = mot;
+                EXPECT_FALSE(m.empty());
+                EXPECT_EQ(normaliseNom(m), " " + m + " ") << "'" << m << "'";
+            }
     }
-    EXPECT_EQ(total, 235u);
+    EXPECT_EQ(total, 245u);
 }
 
 TEST(ReconnaitFamille, LeSonPeutContredireLeNom)
@@ -103,7 +131,7 @@ TEST(ReconnaitFamille, LeSonPeutContredireLeNom)
         double grave;
         bool nomRetenu;
     };
-    // Le son donne ici un « Mix / bus complet » à 0,45 pour tous les graves essayés.
+    // Le son seul donne ici un mix, une nappe ou une basse : seul le grave décide si le nom tient.
     const Cas cas[] = {
         {"Kick", 0.119, false}, {"Kick", 0.12, true},   {"Bass", 0.119, false},  {"Bass", 0.12, true},
         {"Voix", 0.7, true},    {"Voix", 0.71, false},  {"Hi Hat", 0.5, true},   {"Hi Hat", 0.51, false},
@@ -111,7 +139,7 @@ TEST(ReconnaitFamille, LeSonPeutContredireLeNom)
     };
     for (const auto& c : cas) {
         const double aigu = 0.1;
-        const IndicesSon son{c.grave, 1.0 - c.grave - aigu, aigu, 5.0, 0.0};
+        const IndicesSon son{c.grave, 1.0 - c.grave - aigu, aigu, 5.0, 0.0, 0.0};
         const Reconnaissance r = reconnaitFamille(c.nom, son);
         const FamilleChoisie parLeSon = familleDuSon(son);
         EXPECT_EQ(r.parLeNom, c.nomRetenu) << c.nom << " " << c.grave;
@@ -133,7 +161,7 @@ TEST(ReconnaitFamille, LesCordesNeSontJamaisContredites)
 {
     for (const char* nom : {"Cordes", "Violons", "String Ensemble"})
         for (double grave : {0.0, 0.05, 0.119, 0.51, 0.71, 1.0}) {
-            const Reconnaissance r = reconnaitFamille(nom, {grave, 1.0 - grave, 0.0, 12.0, 0.0});
+            const Reconnaissance r = reconnaitFamille(nom, {grave, 1.0 - grave, 0.0, 12.0, 0.0, 0.0});
             EXPECT_TRUE(r.note.empty()) << nom << " " << grave;
         }
 }
@@ -141,13 +169,13 @@ TEST(ReconnaitFamille, LesCordesNeSontJamaisContredites)
 TEST(ReconnaitFamille, NoteEtPlafondDeConfiance)
 {
     // Un « kick » sans graves au son de basse forte : la confiance du son (0,65) est plafonnée à 0,5.
-    const Reconnaissance r = reconnaitFamille("Kick", {0.05, 0.05, 0.9, 0.0, 0.0});
+    const Reconnaissance r = reconnaitFamille("Kick", {0.05, 0.05, 0.9, 0.0, 0.0, 0.0});
     EXPECT_EQ(r.reconnue, charley);
     EXPECT_EQ(r.confiance, 0.5);
     EXPECT_FALSE(r.parLeNom);
     EXPECT_EQ(r.note, "le nom dit « Kick » mais le son ne colle pas : je me fie au son");
 
-    const Reconnaissance sansNom = reconnaitFamille("---", {0.05, 0.05, 0.9, 0.0, 0.0});
+    const Reconnaissance sansNom = reconnaitFamille("---", {0.05, 0.05, 0.9, 0.0, 0.0, 0.0});
     EXPECT_EQ(sansNom.reconnue, charley);
     EXPECT_EQ(sansNom.confiance, 0.65);
     EXPECT_FALSE(sansNom.parLeNom);

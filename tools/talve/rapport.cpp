@@ -3,6 +3,7 @@
 #include <juce_core/juce_core.h>
 
 #include <cmath>
+#include <utility>
 
 #include "analyse/calcul_courbe.h"
 #include "editeur/coeur/nombres.h"
@@ -40,6 +41,8 @@ Rapport faireRapport(Appris appris, double frequence, double quantite, bool bypa
     r.confiance = appris.confiance;
     r.source = appris.source;
     r.note = appris.note;
+    r.traits = {appris.grave,   appris.medium, appris.aigu,    appris.centroide,
+                appris.largeur, appris.coups,  appris.attaques};
     r.choixManuel = appris.famille != familleAuto;
     r.secondes = appris.secondes;
     r.perdus = appris.perdus;
@@ -114,6 +117,14 @@ void ecrireJson(std::ostream& f, const Rapport& r)
     racine->setProperty("confiance", nombreJson(r.confiance));
     racine->setProperty("source", texteJson(nomSource(r.source)));
     racine->setProperty("note", texteJson(r.note));
+    auto* traits = new juce::DynamicObject();
+    const std::pair<const char*, double> valeurs[] = {
+        {"grave", r.traits.grave},     {"medium", r.traits.medium},   {"aigu", r.traits.aigu},
+        {"centroide", r.traits.centroide}, {"largeur", r.traits.largeur}, {"coups", r.traits.coups},
+        {"attaques", r.traits.attaques}};
+    for (const auto& [nom, valeur] : valeurs)
+        traits->setProperty(nom, nombreJson(valeur));
+    racine->setProperty("traits", juce::var(traits));
     racine->setProperty("familleUtilisee", r.familleUtilisee);
     racine->setProperty("secondes", nombreJson(r.secondes));
     racine->setProperty("perdus", static_cast<juce::int64>(r.perdus));

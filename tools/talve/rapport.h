@@ -7,6 +7,7 @@
 #include <string>
 
 #include "analyse/appris.h"
+#include "analyse/caracteristiques.h"
 #include "analyse/ecarts.h"
 #include "moteur/courbe.h"
 
@@ -23,6 +24,7 @@ struct Rapport {
     double confiance = 0.0;
     int source = 0;
     std::string note;
+    Caracteristiques traits; // ceux que la reconnaissance par le son a lus
     int familleUtilisee = 0;
     bool choixManuel = false;
     double secondes = 0.0;

@@ -1,0 +1,58 @@
+// La reconnaissance par le son sur un sous-ensemble du corpus d'instruments réels (tools/corpus) : un fichier par
+// famille que le son sait dire, rendu par des paquets Debian, écouté par le vrai paquet sous un nom neutre.
+#include <cstdio>
+#include <string>
+
+#include "familles/familles.h"
+#include "outil.h"
+
+namespace talve::cli {
+namespace {
+
+// Construit le sous-ensemble, une fois pour toutes (il reste en cache), et rend son dossier.
+std::string dossierSousEnsemble()
+{
+    const std::string commande = "python3 '" TALVE_SOURCES "/tools/corpus/corpus.py' --sous-ensemble 2>&1";
+    FILE* flux = popen(commande.c_str(), "r");
+    if (flux == nullptr)
+        return {};
+    std::string sortie, derniere;
+    char ligne[4096];
+    while (std::fgets(ligne, sizeof ligne, flux) != nullptr) {
+        sortie += ligne;
+        derniere = ligne;
+    }
+    const int etat = pclose(flux);
+    EXPECT_EQ(etat, 0) << sortie;
+    while (!derniere.empty() && derniere.back() == '\n')
+        derniere.pop_back();
+    return etat == 0 ? derniere : std::string();
+}
+
+TEST(ReconnaissanceParLeSon, InstrumentsReels)
+{
+    struct Cas {
+        const char* fichier;
+        Famille famille;
+    };
+    const Cas cas[] = {
+        {"kick-gmrock", kick},       {"caisse-timgm6mb", caisseClaire}, {"charley-timgm6mb", charley},
+        {"kit-gmrock", percussions}, {"basse-timgm6mb-doigts", basse},  {"voix-espeak-en", voix},
+        {"nappe-timgm6mb", nappe},   {"mix-timgm6mb", mix},
+    };
+    const std::string dossier = dossierSousEnsemble();
+    ASSERT_FALSE(dossier.empty());
+    int numero = 0;
+    for (const auto& c : cas) {
+        // Un nom de piste que la station donne d'elle-même : il ne dit rien, le son décide.
+        const auto l = lancer({"analyse", dossier + "/" + c.fichier + ".wav", "--piste",
+                               "Audio " + std::to_string(++numero), "--json"});
+        ASSERT_EQ(l.code, 0) << c.fichier << " : " << l.erreurs;
+        const auto json = l.json();
+        EXPECT_EQ(static_cast<int>(json["famille"]), c.famille) << c.fichier << " : " << l.sortie;
+        EXPECT_EQ(json["source"].toString(), "son") << c.fichier;
+    }
+}
+
+} // namespace
+} // namespace talve::cli
