@@ -1,6 +1,5 @@
 // La reconnaissance par le son sur un sous-ensemble du corpus d'instruments réels (tools/corpus) : un fichier par
 // famille que le son sait dire, rendu par des paquets Debian, écouté par le vrai paquet sous un nom neutre.
-#include <cstdio>
 #include <string>
 
 #include "familles/familles.h"
@@ -12,21 +11,12 @@ namespace {
 // Construit le sous-ensemble, une fois pour toutes (il reste en cache), et rend son dossier.
 std::string dossierSousEnsemble()
 {
-    const std::string commande = "python3 '" TALVE_SOURCES "/tools/corpus/corpus.py' --sous-ensemble 2>&1";
-    FILE* flux = popen(commande.c_str(), "r");
-    if (flux == nullptr)
-        return {};
-    std::string sortie, derniere;
-    char ligne[4096];
-    while (std::fgets(ligne, sizeof ligne, flux) != nullptr) {
-        sortie += ligne;
-        derniere = ligne;
-    }
-    const int etat = pclose(flux);
-    EXPECT_EQ(etat, 0) << sortie;
+    const auto l = lancerProgramme("python3", {TALVE_SOURCES "/tools/corpus/corpus.py", "--sous-ensemble"});
+    EXPECT_EQ(l.code, 0) << l.sortie << l.erreurs;
+    auto derniere = l.sortie.substr(l.sortie.find_last_of('\n', l.sortie.size() - 2) + 1);
     while (!derniere.empty() && derniere.back() == '\n')
         derniere.pop_back();
-    return etat == 0 ? derniere : std::string();
+    return l.code == 0 ? derniere : std::string();
 }
 
 TEST(ReconnaissanceParLeSon, InstrumentsReels)
@@ -48,9 +38,9 @@ TEST(ReconnaissanceParLeSon, InstrumentsReels)
         const auto l = lancer({"analyse", dossier + "/" + c.fichier + ".wav", "--piste",
                                "Audio " + std::to_string(++numero), "--json"});
         ASSERT_EQ(l.code, 0) << c.fichier << " : " << l.erreurs;
-        const auto json = l.json();
-        EXPECT_EQ(static_cast<int>(json["famille"]), c.famille) << c.fichier << " : " << l.sortie;
-        EXPECT_EQ(json["source"].toString(), "son") << c.fichier;
+        const auto rapport = json(l.sortie);
+        EXPECT_EQ(static_cast<int>(rapport["famille"]), c.famille) << c.fichier << " : " << l.sortie;
+        EXPECT_EQ(rapport["source"].toString(), "son") << c.fichier;
     }
 }
 

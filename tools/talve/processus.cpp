@@ -32,7 +32,7 @@ Lancement lancerProgramme(const std::string& programme, const std::vector<std::s
     argv.push_back(nullptr);
     Lancement l;
     pid_t pid = 0;
-    if (posix_spawn(&pid, programme.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
+    if (posix_spawnp(&pid, programme.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
         int etat = 0;
         while (waitpid(pid, &etat, 0) < 0 && errno == EINTR) {
         }

@@ -1,5 +1,5 @@
 #pragma once
-// Un programme lancé et attendu, sa sortie et sa sortie d'erreur gardées à part.
+// Un programme lancé et attendu (cherché dans le PATH sans chemin), sa sortie et sa sortie d'erreur gardées à part.
 #include <string>
 #include <vector>
 
