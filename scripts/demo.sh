@@ -7,12 +7,8 @@ source scripts/commun.sh
 
 installer_paquets
 construire build
-
-demo=build/demo
-mkdir -p "$demo"
-./build/talve_piste_demo "$demo/lead-vox.wav"
-./build/talve rendu "$demo/lead-vox.wav" "$demo/lead-vox-corrigee.wav" --piste "Lead Vox" --amount 100 \
-    --etat-sortie "$demo/etat.bin" --capture "$demo/editeur.png" | tee "$demo/rapport.txt"
+./scripts/faire-demo.sh build
+cat build/demo/rapport.txt
 echo
-echo "Dans $demo : lead-vox.wav (entrée), lead-vox-corrigee.wav (sortie), etat.bin (état du plug-in),"
+echo "Dans build/demo : lead-vox.wav (entrée), lead-vox-corrigee.wav (sortie), etat.bin (état du plug-in),"
 echo "editeur.png (l'éditeur du plug-in), rapport.txt (ce rapport)."

@@ -1,4 +1,5 @@
-// Ce que ./scripts/demo.sh laisse dans build/demo : la piste, son rendu, l'état et la photo de l'éditeur.
+// Ce que la démo (scripts/faire-demo.sh) laisse dans build/demo : la piste, son rendu, l'état, la photo de
+// l'éditeur et le rapport.
 #include <juce_graphics/juce_graphics.h>
 
 #include <set>
@@ -16,8 +17,10 @@ constexpr int couleursMin = 50; // une vraie image : courbes, textes, dégradés
 TEST(Demo, SesFichiersSontLaEtLaPhotoEstCelleDeLEditeur)
 {
     const juce::File dossier(TALVE_DEMO);
-    if (!dossier.isDirectory())
-        GTEST_SKIP() << "lancer ./scripts/demo.sh d'abord";
+    ASSERT_TRUE(dossier.isDirectory()) << "ctest fait la démo avant ce test (DemoFaite)";
+    const auto rapport = dossier.getChildFile("rapport.txt").loadFileAsString();
+    EXPECT_TRUE(rapport.contains("Voix") && rapport.contains("LUFS")) << rapport;
+    EXPECT_FALSE(rapport.contains("nan")) << rapport;
     const auto entree = lireWav(dossier.getChildFile("lead-vox.wav"));
     const auto sortie = lireWav(dossier.getChildFile("lead-vox-corrigee.wav"));
     ASSERT_GT(entree.echantillons.getNumSamples(), 0);
