@@ -11,28 +11,29 @@ DLL_SYSTEME=(advapi32 comdlg32 dxgi gdi32 imm32 kernel32 msvcrt ole32 oleaut32 s
 RECETTE_MINGW=1
 CACHE_MINGW="${TALVE_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/talve}/mingw-w64"
 
-sudo_si_besoin() {
-    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
-}
-
-# apt-get source veut des entrées deb-src : on les déduit des entrées deb du système, une fois.
+# apt-get source veut des entrées deb-src : on les déduit des entrées deb du système, dans une
+# configuration d'apt à part, sous le cache de l'utilisateur. Le système n'est pas touché.
+APT_SOURCES=()
 activer_sources_debian() {
-    if [ -n "$(apt-cache showsrc libpng1.6 2>/dev/null)" ]; then
-        return
-    fi
-    local liste=/etc/apt/sources.list.d/talve-deb-src.sources
+    local dossier="$CACHE_MINGW/apt"
+    mkdir -p "$dossier/parts" "$dossier/lists/partial"
+    APT_SOURCES=(-o "Dir::Etc::SourceList=$dossier/sources.list" -o "Dir::Etc::SourceParts=$dossier/parts"
+                 -o "Dir::State::Lists=$dossier/lists" -o "Dir::Cache::pkgcache=" -o "Dir::Cache::srcpkgcache="
+                 -o "APT::Sandbox::User=$(id -un)")
     if [ -f /etc/apt/sources.list.d/debian.sources ]; then
-        sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources | sudo_si_besoin tee "$liste" >/dev/null
+        sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources >"$dossier/parts/debian-src.sources"
+        : >"$dossier/sources.list"
     else
-        grep -h '^deb ' /etc/apt/sources.list | sed 's/^deb /deb-src /' |
-            sudo_si_besoin tee /etc/apt/sources.list.d/talve-deb-src.list >/dev/null
+        grep -h '^deb ' /etc/apt/sources.list | sed 's/^deb /deb-src /' >"$dossier/sources.list"
     fi
-    sudo_si_besoin apt-get update -qq
+    if [ -z "$(apt-cache "${APT_SOURCES[@]}" showsrc libpng1.6 2>/dev/null)" ]; then
+        apt-get "${APT_SOURCES[@]}" update -qq
+    fi
 }
 
 # Les versions sources connues d'un paquet, de la plus récente à la plus ancienne.
 versions_source() {
-    apt-cache showsrc "$1" | awk '/^Version:/ { print $2 }' | sort -u | sort -r -V
+    apt-cache "${APT_SOURCES[@]}" showsrc "$1" | awk '/^Version:/ { print $2 }' | sort -u | sort -r -V
 }
 
 # Télécharge et déballe (correctifs Debian appliqués) la plus récente version que le miroir sert
@@ -40,7 +41,7 @@ versions_source() {
 recuperer_source() {
     local paquet="$1" version
     for version in $(versions_source "$paquet"); do
-        if apt-get source -qq "$paquet=$version" >/dev/null 2>&1; then
+        if apt-get "${APT_SOURCES[@]}" source -qq "$paquet=$version" >/dev/null 2>&1; then
             echo "$version"
             return
         fi
