@@ -36,6 +36,7 @@ struct Appris {
     int famille = familleAuto;
     int cible = 0;
     float pente = penteParDefaut;
+    bool surReference = false; // la correction vise la référence, pas la pente
 };
 
 } // namespace talve

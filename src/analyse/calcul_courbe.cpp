@@ -5,14 +5,16 @@
 
 namespace talve {
 
-CourbeCalculee calculerCourbe(Appris& appris, double frequenceEchantillonnage)
+CourbeCalculee calculerCourbe(Appris& appris, double frequenceEchantillonnage, const Reference& reference)
 {
     CourbeCalculee c;
     const FamilleChoisie choix = familleUtilisee(appris.famille, appris.reconnue, appris.confiance);
     c.familleUtilisee = choix.famille;
     c.confianceUtilisee = choix.confiance;
-    c.dessin = dessiner(appris.spectre, appris.bruit, appris.aBruit, choix.famille, choix.confiance,
-                        penteCible(appris.cible, appris.pente), frequenceEchantillonnage);
+    const Visee visee = appris.surReference && reference.presente ? Visee::versReference(reference.spectre)
+                                                                  : Visee(penteCible(appris.cible, appris.pente));
+    c.dessin = dessiner(appris.spectre, appris.bruit, appris.aBruit, choix.famille, choix.confiance, visee,
+                        frequenceEchantillonnage);
     if (appris.aCourbe) {
         c.dessin.correction = appris.correction;
     } else {

@@ -3,6 +3,7 @@
 // La publication vers le fil audio est faite par le moteur.
 #include "analyse/appris.h"
 #include "analyse/dessin.h"
+#include "analyse/reference.h"
 #include "analyse/reglage.h"
 #include "familles/familles.h"
 
@@ -17,6 +18,7 @@ struct CourbeCalculee {
 
 // La première fois, fige la correction dessinée dans l'Appris (aCourbe) ; ensuite, la correction
 // figée l'emporte sur ce que dirait le spectre, et seuls le dessin et l'ajustement sont refaits.
-CourbeCalculee calculerCourbe(Appris& appris, double frequenceEchantillonnage);
+// Un appris fait sur la référence la vise si elle est là, la pente sinon.
+CourbeCalculee calculerCourbe(Appris& appris, double frequenceEchantillonnage, const Reference& reference = {});
 
 } // namespace talve

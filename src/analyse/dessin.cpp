@@ -42,7 +42,7 @@ Bandes enFloat(const ValeursBandes& v)
 } // namespace
 
 EtapesDessin dessinerEtapes(const Bandes& spectre, const Bandes& bruit, bool aBruit, int famille, double confiance,
-                            double pente, double frequenceEchantillonnage)
+                            const Visee& visee, double frequenceEchantillonnage)
 {
     EtapesDessin etapes;
     Dessin& d = etapes.dessin;
@@ -65,24 +65,31 @@ EtapesDessin dessinerEtapes(const Bandes& spectre, const Bandes& bruit, bool aBr
         return etapes;
     }
 
-    // Ligne visée passant par la moyenne pondérée du spectre, puis écart et tendance. Sur la grille
-    // des bandes le bruit rose est plat : la ligne monte de (pente + 3) dB/octave.
+    // Forme visée, à une constante près : la ligne de la pente (sur la grille des bandes le bruit rose est
+    // plat, elle monte de (pente + 3) dB/octave), ou le spectre lissé de la référence. Elle passe par la
+    // moyenne pondérée du spectre ; puis écart et tendance. Une bande où la référence n'a rien ne vise
+    // rien : son écart est nul, elle n'est pas corrigée pour elle-même.
     const ValeursBandes& w = zone.poids;
-    const double montee = pente - penteRose;
-    ValeursBandes x{}, ecart{}, poidsTendance{};
+    const double montee = visee.pente - penteRose;
+    const Bandes reference = visee.reference != nullptr ? lisser3(*visee.reference) : Bandes{};
+    const auto visable = [&](size_t i) { return visee.reference == nullptr || reference[i] > seuilAbsent; };
+    ValeursBandes x{}, forme{}, ecart{}, poidsTendance{};
     double somme = 0.0, sommePoids = 0.0;
     for (int j = bas; j <= haut; ++j) {
         const auto i = static_cast<size_t>(j);
         x[i] = std::log2(frequenceBande(j) / frequenceReference);
-        somme += w[i] * (s[i] - montee * x[i]);
-        sommePoids += w[i];
+        forme[i] = visee.reference != nullptr ? static_cast<double>(reference[i]) : montee * x[i];
+        if (visable(i)) {
+            somme += w[i] * (s[i] - forme[i]);
+            sommePoids += w[i];
+        }
     }
     const double a = somme / std::max(sommePoids, sommePoidsMin);
     for (int j = bas; j <= haut; ++j) {
         const auto i = static_cast<size_t>(j);
-        const double visee = a + montee * x[i];
-        d.visee[i] = static_cast<float>(visee);
-        ecart[i] = s[i] - visee;
+        const double vise = visable(i) ? a + forme[i] : static_cast<double>(s[i]);
+        d.visee[i] = static_cast<float>(vise);
+        ecart[i] = s[i] - vise;
         poidsTendance[i] = w[i] + poidsTendanceMin;
     }
     const ValeursBandes q = tendanceQuadratique(x, ecart, poidsTendance, bas, haut);
@@ -125,10 +132,10 @@ EtapesDessin dessinerEtapes(const Bandes& spectre, const Bandes& bruit, bool aBr
     return etapes;
 }
 
-Dessin dessiner(const Bandes& spectre, const Bandes& bruit, bool aBruit, int famille, double confiance, double pente,
-                double frequenceEchantillonnage)
+Dessin dessiner(const Bandes& spectre, const Bandes& bruit, bool aBruit, int famille, double confiance,
+                const Visee& visee, double frequenceEchantillonnage)
 {
-    return dessinerEtapes(spectre, bruit, aBruit, famille, confiance, pente, frequenceEchantillonnage).dessin;
+    return dessinerEtapes(spectre, bruit, aBruit, famille, confiance, visee, frequenceEchantillonnage).dessin;
 }
 
 } // namespace talve

@@ -1,8 +1,25 @@
 #pragma once
 // Le dessin de la correction sur les bandes d'analyse.
 #include "analyse/bandes.h"
+#include "analyse/cible.h"
 
 namespace talve {
+
+// Ce que la correction vise dans la zone : la pente d'un bruit, ou le spectre d'une référence, placés
+// au niveau moyen pondéré de la piste.
+struct Visee {
+    // Un nombre seul est une pente, en dB/octave.
+    Visee(double penteDbParOctave) : pente(penteDbParOctave) {}
+    static Visee versReference(const Bandes& spectreReference)
+    {
+        Visee v(penteRose);
+        v.reference = &spectreReference;
+        return v;
+    }
+
+    double pente;
+    const Bandes* reference = nullptr; // sinon nul : le spectre de la référence, à la place de la pente
+};
 
 struct Dessin {
     bool valide = false;
@@ -23,9 +40,9 @@ struct EtapesDessin {
 };
 
 EtapesDessin dessinerEtapes(const Bandes& spectre, const Bandes& bruit, bool aBruit, int famille, double confiance,
-                            double pente, double frequenceEchantillonnage);
+                            const Visee& visee, double frequenceEchantillonnage);
 
-Dessin dessiner(const Bandes& spectre, const Bandes& bruit, bool aBruit, int famille, double confiance, double pente,
-                double frequenceEchantillonnage);
+Dessin dessiner(const Bandes& spectre, const Bandes& bruit, bool aBruit, int famille, double confiance,
+                const Visee& visee, double frequenceEchantillonnage);
 
 } // namespace talve

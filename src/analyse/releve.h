@@ -5,6 +5,7 @@
 
 #include "analyse/appris.h"
 #include "analyse/dessin.h"
+#include "analyse/reference.h"
 #include "analyse/reglage.h"
 
 namespace talve {
@@ -24,6 +25,12 @@ struct Releve {
     int familleUtilisee = familleIncertaine;
     double confianceUtilisee = 0;
     std::string nomPiste;
+
+    // La référence en place, et l'écoute d'un fichier de référence en cours ou manquée.
+    Reference reference;
+    bool referenceEnEcoute = false;
+    double secondesReference = 0; // de son, pendant l'écoute du fichier
+    std::string erreurReference;  // vide si la dernière demande a réussi
 };
 
 } // namespace talve

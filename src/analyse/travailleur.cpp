@@ -28,10 +28,12 @@ Travailleur::Travailleur(AnneauCapture& a, CourbePubliee& p, std::atomic<bool>& 
 
 bool Travailleur::attendDuTravail() const
 {
-    if (restaurationEnAttente.load() || demandeReecoute.load() || frequencePubliee.load() != frequenceVue.load())
+    if (restaurationEnAttente.load() || demandeReecoute.load() || frequencePubliee.load() != frequenceVue.load()
+        || suiviReference.enAttente())
         return true;
     const auto p = lireParametres();
-    return p.famille != familleVue.load() || p.cible != cibleVue.load() || p.pente != penteVue.load();
+    return p.famille != familleVue.load() || p.cible != cibleVue.load() || p.pente != penteVue.load()
+           || p.reference != referenceVue.load();
 }
 
 void Travailleur::commencerEcoute()
@@ -40,12 +42,12 @@ void Travailleur::commencerEcoute()
     perdusAuDebut = perdus.load(std::memory_order_relaxed);
 }
 
-void Travailleur::brancherParametres(const std::atomic<float>* famille, const std::atomic<float>* cible,
-                                     const std::atomic<float>* pente)
+void Travailleur::brancherParametres(const ParametresBruts& valeurs)
 {
-    valeurFamille.store(famille);
-    valeurCible.store(cible);
-    valeurPente.store(pente);
+    valeurFamille.store(valeurs.famille);
+    valeurCible.store(valeurs.cible);
+    valeurPente.store(valeurs.pente);
+    valeurReference.store(valeurs.reference);
 }
 
 Travailleur::Parametres Travailleur::lireParametres() const
@@ -54,7 +56,8 @@ Travailleur::Parametres Travailleur::lireParametres() const
     const float p = pente != nullptr ? pente->load(std::memory_order_relaxed) : penteParDefaut;
     return {lireChoix(valeurFamille.load(), nbFamillesParametre - 1), lireChoix(valeurCible.load(), nbCibles - 1),
             std::isfinite(p) ? std::clamp(p, static_cast<float>(penteLibreMin), static_cast<float>(penteLibreMax))
-                             : penteParDefaut};
+                             : penteParDefaut,
+            lireChoix(valeurReference.load(), 1) == 1};
 }
 
 bool Travailleur::tic()
@@ -63,6 +66,11 @@ bool Travailleur::tic()
     if (frequence <= 0.0)
         return false; // l'hôte n'a encore rien préparé
     bool travaille = suivreFrequence(frequence);
+    // La référence d'un projet avant son appris : la courbe restaurée la vise déjà.
+    if (suiviReference.suivre()) {
+        travaille = true;
+        publier(ecoute.load());
+    }
     travaille |= reprendreRestauration();
     travaille |= reprendreDemandeReecoute();
     travaille |= ecouter();
@@ -142,20 +150,30 @@ bool Travailleur::ecouter()
     return anneau.debutNonLu() != avant;
 }
 
+bool Travailleur::viserLaReference(const Parametres& p) const
+{
+    return p.reference && suiviReference.courante().presente;
+}
+
 bool Travailleur::suivreParametres()
 {
     const auto p = lireParametres();
     familleVue = p.famille;
     cibleVue = p.cible;
     penteVue = p.pente;
+    referenceVue = p.reference;
     if (!apprisCourant.appris)
         return false;
     const bool penteChangee = p.cible == ciblePenteLibre && std::abs(p.pente - apprisCourant.pente) > toleranceChangementPente;
-    if (p.famille == apprisCourant.famille && p.cible == apprisCourant.cible && !penteChangee)
+    const bool surReference = viserLaReference(p);
+    const bool autreReference = surReference && referenceDeLaCourbe != suiviReference.generation();
+    if (p.famille == apprisCourant.famille && p.cible == apprisCourant.cible && !penteChangee
+        && surReference == apprisCourant.surReference && !autreReference)
         return false;
     apprisCourant.famille = p.famille;
     apprisCourant.cible = p.cible;
     apprisCourant.pente = p.pente;
+    apprisCourant.surReference = surReference;
     apprisCourant.aCourbe = false; // la courbe est refaite tout de suite, sans réécouter
     poserCourbe(fonduApresReglage);
     publier(ecoute.load());
@@ -171,6 +189,7 @@ void Travailleur::terminerEcoute()
     }
     const auto p = lireParametres();
     apprisCourant = conclureEcoute(analyseur, nom, p.famille, p.cible, p.pente);
+    apprisCourant.surReference = viserLaReference(p);
     apprisCourant.perdus = perdus.load(std::memory_order_relaxed) - perdusAuDebut;
     ecoute.exchange(false);
     reecoute = false;
@@ -180,7 +199,8 @@ void Travailleur::terminerEcoute()
 
 void Travailleur::poserCourbe(double fondu)
 {
-    auto calculee = calculerCourbe(apprisCourant, frequenceAnalyse);
+    auto calculee = calculerCourbe(apprisCourant, frequenceAnalyse, suiviReference.courante());
+    referenceDeLaCourbe = suiviReference.generation();
     dessin = calculee.dessin;
     reglage = calculee.reglage;
     familleUtilisee = calculee.familleUtilisee;
@@ -219,6 +239,10 @@ void Travailleur::publier(bool enDirect)
     const bool enEcoute = ecoute.load();
     nouveau.secondes = enEcoute ? mesure.secondes : apprisCourant.secondes;
     nouveau.perdus = enEcoute ? perdus.load(std::memory_order_relaxed) - perdusAuDebut : apprisCourant.perdus;
+    nouveau.reference = suiviReference.courante();
+    nouveau.referenceEnEcoute = suiviReference.ecouteEnCours();
+    nouveau.secondesReference = nouveau.referenceEnEcoute ? suiviReference.secondesEcoutees() : 0.0;
+    nouveau.erreurReference = suiviReference.erreur();
     if (enDirect && mesure.secondes > secondesAvantSpectreDirect) {
         nouveau.spectreAffiche = lisser3(analyseur.spectreFiltre(mesure.seuil));
         nouveau.aSpectre = true;

@@ -1,7 +1,8 @@
 #pragma once
 // Le travailleur : tout ce qui est trop lourd ou trop lent pour le fil audio. Il vide l'anneau
 // de capture dans l'analyseur, termine l'écoute, dessine, ajuste et publie la courbe, et réagit
-// aux projets restaurés, aux demandes de réécoute, aux paramètres et aux changements de fréquence.
+// aux projets restaurés, aux demandes de réécoute, aux paramètres, à la référence et aux changements
+// de fréquence.
 //
 // Fils : tic() tourne sur le fil du travailleur seul ; lireReleve, demanderReecoute,
 // restaurerAppris, apprisAEnregistrer et definirNomPiste sur le fil des messages ; attendDuTravail
@@ -16,6 +17,7 @@
 #include "analyse/analyseur.h"
 #include "analyse/appris.h"
 #include "analyse/releve.h"
+#include "analyse/suivi_reference.h"
 #include "moteur/anneau_capture.h"
 #include "moteur/courbe_publiee.h"
 
@@ -26,6 +28,14 @@ constexpr double fonduApresEcoute = 3.0;
 constexpr double fonduApresReglage = 0.8;
 constexpr double fonduRestauration = 0.12;
 
+// Les valeurs brutes des paramètres que le travailleur lit.
+struct ParametresBruts {
+    const std::atomic<float>* famille = nullptr;
+    const std::atomic<float>* cible = nullptr;
+    const std::atomic<float>* pente = nullptr;
+    const std::atomic<float>* reference = nullptr; // viser la référence plutôt que la pente
+};
+
 class Travailleur {
 public:
     // perdus : le compte des échantillons que le fil audio n'a pas pu mettre dans l'anneau.
@@ -35,8 +45,8 @@ public:
     // Un passage ; vrai s'il a travaillé.
     bool tic();
 
-    // Fil audio, hors ligne : le prochain passage a une restauration, une réécoute, une fréquence ou
-    // des réglages à prendre en compte.
+    // Fil audio, hors ligne : le prochain passage a une restauration, une réécoute, une fréquence, une
+    // référence ou des réglages à prendre en compte.
     bool attendDuTravail() const;
 
     // Fil des messages.
@@ -45,17 +55,21 @@ public:
     void restaurerAppris(const Appris& appris);
     Appris apprisAEnregistrer() const;
     void definirNomPiste(const std::string& nom);
-    // Valeurs brutes de « famille », « cible » et « pente », lues par le travailleur.
-    void brancherParametres(const std::atomic<float>* famille, const std::atomic<float>* cible,
-                            const std::atomic<float>* pente);
+    void brancherParametres(const ParametresBruts& valeurs);
+    // Fil des messages : la référence, écoutée sur ce fil-ci par morceaux, effacée, ou celle d'un projet.
+    SuiviReference& reference() { return suiviReference; }
+    const SuiviReference& reference() const { return suiviReference; }
 
 private:
     struct Parametres {
         int famille;
         int cible;
         float pente;
+        bool reference;
     };
     Parametres lireParametres() const;
+    // Le paramètre la demande et une référence est là.
+    bool viserLaReference(const Parametres& p) const;
 
     bool suivreFrequence(double frequence);
     bool reprendreRestauration();
@@ -83,9 +97,12 @@ private:
     std::atomic<double> frequenceVue{0.0};
     std::atomic<int> familleVue{-1}, cibleVue{-1};
     std::atomic<float> penteVue{0.0f};
+    std::atomic<bool> referenceVue{false};
     std::atomic<const std::atomic<float>*> valeurFamille{nullptr};
     std::atomic<const std::atomic<float>*> valeurCible{nullptr};
     std::atomic<const std::atomic<float>*> valeurPente{nullptr};
+    std::atomic<const std::atomic<float>*> valeurReference{nullptr};
+    SuiviReference suiviReference;
 
     // Au travailleur seul.
     double frequenceAnalyse = 0;
@@ -97,6 +114,7 @@ private:
     int familleUtilisee = familleIncertaine;
     double confianceUtilisee = 0;
     std::uint32_t numeroCourbe = 0; // courbes envoyées au fil audio
+    std::uint32_t referenceDeLaCourbe = 0; // la génération de la référence que la courbe en place vise
     std::uint64_t perdusAuDebut = 0; // le compte des pertes quand l'écoute en cours a commencé
 
     // Partagé avec le fil des messages, sous verrou.

@@ -34,12 +34,6 @@ Moteur::~Moteur()
         travailleur.join();
 }
 
-void Moteur::brancherParametres(const std::atomic<float>* famille, const std::atomic<float>* cible,
-                                const std::atomic<float>* pente)
-{
-    travail.brancherParametres(famille, cible, pente);
-}
-
 void Moteur::preparer(double frequenceEchantillonnage)
 {
     frequencePubliee.exchange(egaliseur.preparer(frequenceEchantillonnage));

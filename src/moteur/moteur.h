@@ -37,10 +37,8 @@ public:
     Moteur(const Moteur&) = delete;
     Moteur& operator=(const Moteur&) = delete;
 
-    // Processeur, à sa construction : les valeurs brutes de « famille », « cible » et « pente »,
-    // que le travailleur lira.
-    void brancherParametres(const std::atomic<float>* famille, const std::atomic<float>* cible,
-                            const std::atomic<float>* pente);
+    // Processeur, à sa construction : les valeurs brutes des paramètres que le travailleur lira.
+    void brancherParametres(const ParametresBruts& valeurs) { travail.brancherParametres(valeurs); }
 
     // Fil hôte, jamais pendant traiter.
     void preparer(double frequenceEchantillonnage);
@@ -57,6 +55,11 @@ public:
     void demanderReecoute() { travail.demanderReecoute(); }
     void restaurerAppris(const Appris& appris) { travail.restaurerAppris(appris); }
     Appris apprisAEnregistrer() const { return travail.apprisAEnregistrer(); }
+    // Fil des messages : la référence (écoutée par le travailleur), effacée, restaurée, à enregistrer.
+    void demanderReference(SourceReference source) { travail.reference().demander(std::move(source)); }
+    void effacerReference() { travail.reference().effacer(); }
+    void restaurerReference(const Reference& reference) { travail.reference().restaurer(reference); }
+    Reference referenceAEnregistrer() const { return travail.reference().aEnregistrer(); }
 
     // Éditeur, sans verrou.
     float affichageFondu() const { return egaliseur.affichageFondu.load(std::memory_order_relaxed); }

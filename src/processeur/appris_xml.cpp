@@ -1,10 +1,9 @@
 #include "processeur/appris_xml.h"
 
-#include <charconv>
-#include <cmath>
 #include <string>
 
 #include "analyse/decalage.h"
+#include "processeur/attributs_xml.h"
 #include "processeur/texte_bandes.h"
 
 namespace talve::etat {
@@ -20,74 +19,26 @@ const juce::Identifier v("v"), appris("appris"), spectre("spectre"), bruit("brui
     grave("grave"), medium("medium"), aigu("aigu"), coups("coups"), attaques("attaques"), largeur("largeur"),
     centroide("centroide"), secondes("secondes"), perdus("perdus"), reconnue("reconnue"), confiance("confiance"), source("source"),
     nom("nom"), note("note"), aCourbe("aCourbe"), correction("correction"), famille("famille"), cible("cible"),
-    pente("pente");
+    pente("pente"), surReference("reference");
 }
 
 // Dans l'ordre où elementAppris les écrit.
-const juce::Identifier* const attributs[] = {
+const std::initializer_list<const juce::Identifier*> attributs = {
     &attr::v, &attr::appris, &attr::spectre, &attr::bruit, &attr::aBruit, &attr::grave, &attr::medium,
     &attr::aigu, &attr::coups, &attr::attaques, &attr::largeur, &attr::centroide, &attr::secondes, &attr::perdus,
     &attr::reconnue, &attr::confiance, &attr::source, &attr::nom, &attr::note, &attr::aCourbe,
-    &attr::correction, &attr::famille, &attr::cible, &attr::pente};
+    &attr::correction, &attr::famille, &attr::cible, &attr::pente, &attr::surReference};
 
 // Bornes des valeurs relues, pour qu'un projet abîmé ou hostile ne puisse rien pousser hors plage.
-constexpr float niveauMax = 40.0f;
 constexpr double coupsMin = -10.0, coupsMax = 60.0;
-constexpr double attaquesMax = 1000.0, largeurMax = 100.0, centroideMax = 30000.0, secondesMax = 1000000.0;
+constexpr double attaquesMax = 1000.0, largeurMax = 100.0, centroideMax = 30000.0;
 // Autant d'échantillons que de secondes au plus, à 192 kHz : des nombres entiers exacts en double.
 constexpr double perdusMax = secondesMax * 192000.0;
 constexpr int sourceMax = 3;
-// Un nom de piste VST3 tient en 128 caractères, une note de Talve en une phrase. Bornés à la relecture,
-// un nom ou une note démesurés ne feraient pas un projet que le chargeur refuserait en le rouvrant.
-constexpr int caracteresNomMax = 256, caracteresNoteMax = 512;
-
-int lireEntier(const juce::ValueTree& e, const juce::Identifier& a, int defaut, int minimum, int maximum)
-{
-    return static_cast<int>(lireDouble(e, a, defaut, minimum, maximum));
-}
-
-// Les conversions de texte en nombre de JUCE débordent (comportement indéfini) sur une suite de
-// chiffres sans fin : les attributs relus passent par from_chars, qui signale le débordement.
-std::string texteBorne(const juce::ValueTree& e, const juce::Identifier& a, int caracteresMax)
-{
-    return e[a].toString().substring(0, caracteresMax).toStdString();
-}
-
-std::string texteAttribut(const juce::ValueTree& e, const juce::Identifier& a)
-{
-    auto t = e[a].toString().trim().toStdString();
-    if (!t.empty() && t.front() == '+')
-        t.erase(0, 1);
-    return t;
-}
-
-// Comme la conversion d'un texte en booléen de JUCE : « true », « yes » ou un entier non nul.
-bool lireBooleen(const juce::ValueTree& e, const juce::Identifier& a)
-{
-    const auto texte = e[a].toString().trim();
-    if (texte.equalsIgnoreCase("true") || texte.equalsIgnoreCase("yes"))
-        return true;
-    const auto t = texteAttribut(e, a);
-    long long entier = 0;
-    const auto lu = std::from_chars(t.data(), t.data() + t.size(), entier);
-    return lu.ec == std::errc::result_out_of_range || (lu.ec == std::errc() && entier != 0);
-}
+// Une note de Talve tient en une phrase.
+constexpr int caracteresNoteMax = 512;
 
 } // namespace
-
-double lireDouble(const juce::ValueTree& element, const juce::Identifier& attribut, double defaut, double minimum,
-                  double maximum)
-{
-    if (!element.hasProperty(attribut))
-        return defaut;
-    const auto t = texteAttribut(element, attribut);
-    double valeur = 0.0; // un texte qui n'est pas un nombre vaut 0, comme pour JUCE
-    if (std::from_chars(t.data(), t.data() + t.size(), valeur).ec == std::errc::result_out_of_range)
-        return defaut;
-    if (!std::isfinite(valeur))
-        return defaut;
-    return juce::jlimit(minimum, maximum, valeur);
-}
 
 juce::ValueTree elementAppris(const Appris& a)
 {
@@ -121,6 +72,9 @@ juce::ValueTree elementAppris(const Appris& a)
     e.setProperty(attr::famille, a.famille, nullptr);
     e.setProperty(attr::cible, a.cible, nullptr);
     e.setProperty(attr::pente, static_cast<double>(a.pente), nullptr);
+    // Seulement si la correction vise une référence : un projet sans référence s'écrit comme avant elles.
+    if (a.surReference)
+        e.setProperty(attr::surReference, true, nullptr);
     return e;
 }
 
@@ -128,10 +82,10 @@ Appris lireAppris(const juce::ValueTree& e)
 {
     Appris a;
     if (!e.isValid() || !lireBooleen(e, attr::appris)
-        || !decoderBandes(e[attr::spectre].toString(), niveauAbsent, niveauMax, a.spectre))
+        || !decoderBandes(e[attr::spectre].toString(), niveauAbsent, niveauEnregistreMax, a.spectre))
         return a;
     a.appris = true;
-    a.aBruit = lireBooleen(e, attr::aBruit) && decoderBandes(e[attr::bruit].toString(), niveauAbsent, niveauMax, a.bruit);
+    a.aBruit = lireBooleen(e, attr::aBruit) && decoderBandes(e[attr::bruit].toString(), niveauAbsent, niveauEnregistreMax, a.bruit);
     if (!a.aBruit)
         a.bruit = bandesUniformes(niveauAbsent);
     a.grave = lireDouble(e, attr::grave, 0, 0, 1);
@@ -146,24 +100,21 @@ Appris lireAppris(const juce::ValueTree& e)
     a.reconnue = lireEntier(e, attr::reconnue, familleIncertaine, 1, familleIncertaine);
     a.confiance = lireDouble(e, attr::confiance, 0, 0, 1);
     a.source = lireEntier(e, attr::source, sourceAucune, 0, sourceMax);
-    a.nom = texteBorne(e, attr::nom, caracteresNomMax);
-    a.note = texteBorne(e, attr::note, caracteresNoteMax);
+    a.nom = lireTexte(e, attr::nom, caracteresNomMax);
+    a.note = lireTexte(e, attr::note, caracteresNoteMax);
     a.aCourbe = lireBooleen(e, attr::aCourbe)
                 && decoderBandes(e[attr::correction].toString(), static_cast<float>(correctionMin),
                                  static_cast<float>(correctionMax), a.correction);
     a.famille = lireEntier(e, attr::famille, familleAuto, 0, nbFamillesParametre - 1);
     a.cible = lireEntier(e, attr::cible, cibleRose, 0, nbCibles - 1);
     a.pente = static_cast<float>(lireDouble(e, attr::pente, penteParDefaut, penteLibreMin, penteLibreMax));
+    a.surReference = lireBooleen(e, attr::surReference);
     return a;
 }
 
 juce::ValueTree elementApprisDepuisXml(const juce::XmlElement& xml)
 {
-    juce::ValueTree e(nomElementAppris);
-    for (const auto* a : attributs)
-        if (xml.hasAttribute(a->toString()))
-            e.setProperty(*a, xml.getStringAttribute(a->toString()), nullptr);
-    return e;
+    return copieReduite(xml, nomElementAppris, attributs);
 }
 
 } // namespace talve::etat

@@ -8,10 +8,6 @@ namespace talve::etat {
 
 extern const juce::Identifier nomElementAppris;
 
-// L'attribut converti en nombre : défaut s'il manque ou n'est pas fini, sinon borné.
-double lireDouble(const juce::ValueTree& element, const juce::Identifier& attribut, double defaut, double minimum,
-                  double maximum);
-
 juce::ValueTree elementAppris(const Appris& appris);
 // L'enregistrement vide si l'élément manque, ne tient pas d'écoute finie ou si son spectre est illisible.
 Appris lireAppris(const juce::ValueTree& element);

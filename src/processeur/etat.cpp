@@ -22,9 +22,11 @@ std::optional<double> nombre(const juce::String& texte)
 
 } // namespace
 
-juce::MemoryBlock ecrireEtat(const juce::ValueTree& parametres, const Appris& appris)
+juce::MemoryBlock ecrireEtat(const juce::ValueTree& parametres, const Appris& appris, const Reference& reference)
 {
     auto arbre = parametres.createCopy();
+    if (reference.presente)
+        arbre.appendChild(elementReference(reference), nullptr);
     arbre.appendChild(elementAppris(appris), nullptr);
     juce::MemoryBlock bloc;
     if (const auto xml = arbre.createXml())
@@ -38,7 +40,7 @@ std::optional<EtatLu> lireEtat(const void* donnees, int taille, const juce::Iden
     if (xml == nullptr || !xml->hasTagName(typeEtat.toString()))
         return std::nullopt;
     EtatLu lu;
-    bool apprisVu = false;
+    bool apprisVu = false, referenceVue = false;
     for (const auto* enfant : xml->getChildIterator()) {
         if (enfant->hasTagName(nomElementParametre.toString())) {
             const auto id = enfant->getStringAttribute(attributId).toStdString();
@@ -46,9 +48,12 @@ std::optional<EtatLu> lireEtat(const void* donnees, int taille, const juce::Iden
             if (v)
                 lu.valeurs.emplace(id, *v);
         } else if (!apprisVu && enfant->hasTagName(nomElementAppris.toString())) {
-            // Seul le premier compte.
+            // Seul le premier de chaque compte.
             lu.appris = lireAppris(elementApprisDepuisXml(*enfant));
             apprisVu = true;
+        } else if (!referenceVue && enfant->hasTagName(nomElementReference.toString())) {
+            lu.reference = lireReference(*enfant);
+            referenceVue = true;
         }
     }
     return lu;

@@ -6,6 +6,7 @@
 #include "moteur/quantite.h"
 #include "processeur/etat.h"
 #include "processeur/parametres.h"
+#include "processeur/reference_fichier.h"
 
 namespace talve {
 
@@ -23,9 +24,10 @@ MatchProcessor::MatchProcessor()
     amountBrut = parametres.getRawParameterValue(idParametre::amount);
     bypassBrut = parametres.getRawParameterValue(idParametre::bypass);
     parametreBypass = parametres.getParameter(idParametre::bypass);
-    moteur.brancherParametres(parametres.getRawParameterValue(idParametre::famille),
-                              parametres.getRawParameterValue(idParametre::cible),
-                              parametres.getRawParameterValue(idParametre::pente));
+    moteur.brancherParametres({parametres.getRawParameterValue(idParametre::famille),
+                               parametres.getRawParameterValue(idParametre::cible),
+                               parametres.getRawParameterValue(idParametre::pente),
+                               parametres.getRawParameterValue(idParametre::reference)});
 }
 
 MatchProcessor::~MatchProcessor() = default;
@@ -85,7 +87,7 @@ void MatchProcessor::getStateInformation(juce::MemoryBlock& destination)
 {
     // Le verrou des paramètres (dans copyState) puis celui du moteur, l'un après l'autre.
     const auto arbre = parametres.copyState();
-    destination = etat::ecrireEtat(arbre, moteur.apprisAEnregistrer());
+    destination = etat::ecrireEtat(arbre, moteur.apprisAEnregistrer(), moteur.referenceAEnregistrer());
 }
 
 void MatchProcessor::setStateInformation(const void* data, int sizeInBytes)
@@ -103,7 +105,18 @@ void MatchProcessor::setStateInformation(const void* data, int sizeInBytes)
     parametres.replaceState(etat::arbreParametres(parametres.state.getType(), *lu, ids, [this](const std::string& id) {
         return static_cast<double>(parametres.getRawParameterValue(juce::String(id))->load());
     }));
+    // La référence avant l'appris : le travailleur les prend dans cet ordre, la courbe restaurée la vise.
+    moteur.restaurerReference(lu->reference);
     moteur.restaurerAppris(lu->appris);
+}
+
+std::string MatchProcessor::chargerReference(const juce::File& fichier)
+{
+    SourceReference source;
+    auto erreur = ouvrirReference(fichier, source);
+    if (erreur.empty())
+        moteur.demanderReference(std::move(source));
+    return erreur;
 }
 
 void MatchProcessor::updateTrackProperties(const TrackProperties& properties)

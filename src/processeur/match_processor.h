@@ -35,6 +35,11 @@ public:
     void updateTrackProperties(const TrackProperties& properties) override;
     bool isBusesLayoutSupported(const BusesLayout& layouts) const override;
 
+    // Fil des messages : un fichier de référence que le travailleur écoutera ; vide s'il est accepté, sinon
+    // ce qui ne va pas. L'effacer rend la pente visée.
+    std::string chargerReference(const juce::File& fichier);
+    void effacerReference() { moteur.effacerReference(); }
+
     juce::AudioProcessorValueTreeState parametres;
     Moteur moteur;
 

@@ -66,6 +66,13 @@ juce::AudioProcessorValueTreeState::ParameterLayout creerParametres()
         AudioParameterFloatAttributes()
             .withLabel("dB/oct")
             .withStringFromValueFunction([](float v, int) { return textePente(v); })));
+    // Viser la référence chargée plutôt que la pente : un interrupteur à part, pour que les choix de
+    // « cible », que les hôtes gardent en valeurs normalisées, restent où ils sont.
+    layout.add(std::make_unique<AudioParameterBool>(
+        ParameterID{idParametre::reference, versionIdentifiants}, String::fromUTF8("Référence"), false,
+        AudioParameterBoolAttributes()
+            .withStringFromValueFunction([](bool v, int) { return v ? "oui" : "non"; })
+            .withValueFromStringFunction([](const String& t) { return t.trim().equalsIgnoreCase("oui") || t.getIntValue() != 0; })));
     return layout;
 }
 

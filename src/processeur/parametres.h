@@ -1,5 +1,5 @@
 #pragma once
-// Les cinq paramètres de l'hôte : identifiants, plages, valeurs par défaut et textes.
+// Les paramètres de l'hôte : identifiants, plages, valeurs par défaut et textes.
 #include <juce_audio_processors/juce_audio_processors.h>
 
 namespace talve {
@@ -10,6 +10,7 @@ inline constexpr const char* bypass = "bypass";
 inline constexpr const char* famille = "famille";
 inline constexpr const char* cible = "cible";
 inline constexpr const char* pente = "pente";
+inline constexpr const char* reference = "reference";
 }
 
 // Au-dessus, le paramètre « bypass » est posé.

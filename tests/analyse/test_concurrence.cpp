@@ -15,9 +15,9 @@ TEST(Concurrence, TroisFilsSansCourseNiBlocage)
 {
     constexpr double frequence = 48000.0;
     constexpr int bloc = 256;
-    std::atomic<float> famille{0.0f}, cible{0.0f}, pente{-3.0f};
+    std::atomic<float> famille{0.0f}, cible{0.0f}, pente{-3.0f}, reference{0.0f};
     Moteur moteur;
-    moteur.brancherParametres(&famille, &cible, &pente);
+    moteur.brancherParametres({&famille, &cible, &pente, &reference});
     moteur.preparer(frequence);
 
     // Le fil audio rejoue le signal tant que le fil des messages n'a pas fait assez de tours : sur une

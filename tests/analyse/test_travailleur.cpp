@@ -35,7 +35,7 @@ protected:
 
     void SetUp() override
     {
-        moteur.brancherParametres(&famille, &cible, &pente);
+        moteur.brancherParametres({&famille, &cible, &pente, &reference});
         moteur.definirNomPiste("Lead Vox");
         moteur.preparer(frequence);
     }
@@ -72,7 +72,7 @@ protected:
         return p;
     }
 
-    std::atomic<float> famille{0.0f}, cible{0.0f}, pente{-3.0f};
+    std::atomic<float> famille{0.0f}, cible{0.0f}, pente{-3.0f}, reference{0.0f};
     double quantite = 1.0;
     Moteur moteur;
 };
@@ -293,9 +293,9 @@ namespace {
 // ses relevés en direct : une restauration tombe souvent au milieu.
 TEST(Restauration, EnregistrerPendantLaRepriseGardeLAppris)
 {
-    std::atomic<float> famille{0.0f}, cible{0.0f}, pente{-3.0f};
+    std::atomic<float> famille{0.0f}, cible{0.0f}, pente{-3.0f}, reference{0.0f};
     Moteur moteur;
-    moteur.brancherParametres(&famille, &cible, &pente);
+    moteur.brancherParametres({&famille, &cible, &pente, &reference});
     moteur.preparer(48000.0);
     std::atomic<bool> fini{false};
     std::thread audio([&] {

@@ -10,13 +10,13 @@
 namespace {
 
 const juce::Identifier type("TALVE");
-const std::vector<std::string> ids = {"amount", "bypass", "cible", "famille", "pente"};
+const std::vector<std::string> ids = {"amount", "bypass", "cible", "famille", "pente", "reference"};
 
 // Ce que le plug-in enregistrerait après ce chargement, dans une instance aux valeurs par défaut.
 juce::MemoryBlock reecrire(const talve::etat::EtatLu& lu)
 {
     using namespace talve::etat;
-    return ecrireEtat(arbreParametres(type, lu, ids, [](const std::string&) { return 0.0; }), lu.appris);
+    return ecrireEtat(arbreParametres(type, lu, ids, [](const std::string&) { return 0.0; }), lu.appris, lu.reference);
 }
 
 } // namespace

@@ -57,14 +57,15 @@ TEST_F(EtatsHostiles, AucunNeCasseNiNeResteDansLeProjet)
         EXPECT_NEAR(hote->valeur("amount"), c.amountAttendu, 0.01f);
         EXPECT_NEAR(hote->valeur("famille"), c.familleAttendue, 0.01f);
 
-        // L'état enregistré : la racine nue, les cinq paramètres (identifiant et valeur), puis l'appris
-        // tel que Talve l'écrit.
+        // L'état enregistré : la racine nue, les paramètres (identifiant et valeur), puis l'appris tel
+        // que Talve l'écrit.
         const auto xml = etat::lireEnveloppe(enregistre.getData(), static_cast<int>(enregistre.getSize()));
         ASSERT_NE(xml, nullptr);
         EXPECT_EQ(xml->getNumAttributes(), 0);
-        ASSERT_EQ(xml->getNumChildElements(), 6);
-        const char* const ids[] = {"amount", "bypass", "cible", "famille", "pente"};
-        for (int i = 0; i < 5; ++i) {
+        const char* const ids[] = {"amount", "bypass", "cible", "famille", "pente", "reference"};
+        constexpr int nbParametres = static_cast<int>(std::size(ids));
+        ASSERT_EQ(xml->getNumChildElements(), nbParametres + 1);
+        for (int i = 0; i < nbParametres; ++i) {
             const auto* p = xml->getChildElement(i);
             EXPECT_TRUE(p->hasTagName("PARAM"));
             EXPECT_EQ(p->getNumAttributes(), 2);
@@ -73,7 +74,7 @@ TEST_F(EtatsHostiles, AucunNeCasseNiNeResteDansLeProjet)
         const auto lu = etat::lireEtat(enregistre.getData(), static_cast<int>(enregistre.getSize()), typeEtatTalve());
         ASSERT_TRUE(lu.has_value());
         const auto attendu = etat::elementAppris(lu->appris).createXml();
-        EXPECT_TRUE(xml->getChildElement(5)->isEquivalentTo(attendu.get(), false));
+        EXPECT_TRUE(xml->getChildElement(nbParametres)->isEquivalentTo(attendu.get(), false));
     }
 }
 

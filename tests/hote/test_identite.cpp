@@ -35,7 +35,9 @@ TEST_F(Identite, DispositionsDesBus)
         EXPECT_EQ(hote->disposer(c.entree, c.sortie), c.accepte) << c.nom;
 }
 
-TEST_F(Identite, CinqParametresAvecLeursTextesParDefaut)
+// Les cinq premiers à leur place d'origine (les hôtes gardent l'automatisation par paramètre), puis
+// l'interrupteur de la référence, ajouté après eux.
+TEST_F(Identite, SixParametresAvecLeursTextesParDefaut)
 {
     struct Cas { const char* id; const char* nom; const char* texte; };
     const Cas cas[] = {
@@ -44,15 +46,16 @@ TEST_F(Identite, CinqParametresAvecLeursTextesParDefaut)
         {"famille", "Famille", "Auto"},
         {"cible", "Cible", "Bruit rose"},
         {"pente", "Pente", "-3,0 dB/oct"},
+        {"reference", "Référence", "non"},
     };
     auto& parametres = hote->instance().getParameters();
-    ASSERT_EQ(parametres.size(), 5);
-    for (int i = 0; i < 5; ++i) {
+    ASSERT_EQ(parametres.size(), static_cast<int>(std::size(cas)));
+    for (int i = 0; i < parametres.size(); ++i) {
         const auto& c = cas[i];
         auto* p = hote->parametre(c.id);
         ASSERT_NE(p, nullptr) << c.id;
         EXPECT_EQ(p, parametres[i]) << c.id << " n'est pas à sa place";
-        EXPECT_EQ(p->getName(64), c.nom);
+        EXPECT_EQ(p->getName(64), utf8(c.nom));
         EXPECT_EQ(hote->texte(c.id), utf8(c.texte)) << c.id;
     }
     EXPECT_EQ(hote->instance().getBypassParameter(), hote->parametre("bypass"));

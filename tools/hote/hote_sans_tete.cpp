@@ -32,6 +32,7 @@ constexpr Plage plages[] = {
     {idParametre::famille, 0.0f, static_cast<float>(nbFamillesParametre - 1)},
     {idParametre::cible, 0.0f, static_cast<float>(nbCibles - 1)},
     {idParametre::pente, static_cast<float>(penteLibreMin), static_cast<float>(penteLibreMax)},
+    {idParametre::reference, 0.0f, 1.0f},
 };
 
 const Plage& plageDe(const juce::String& id)

@@ -4,13 +4,13 @@
 #include <filesystem>
 #include <vector>
 
+#include "processeur/reference_fichier.h"
 #include "talve/echec.h"
 
 namespace talve::cli {
 
 namespace {
 
-constexpr double frequenceMin = 8000.0, frequenceMax = 192000.0;
 constexpr int bitsPcm = 24, bitsFlottants = 32;
 // La lecture de JUCE rend un échantillon 24 bits i comme i / 2^23 ; son écriture en flottant multiplie
 // par 2^23 − 1 et tronque, ce qui ôte un pas à chaque aller-retour. On écrit donc les entiers soi-même :
@@ -72,7 +72,7 @@ PisteAudio lirePiste(const juce::File& fichier)
         throw Echec{Code::entreeIllisible, chemin(fichier) + " ne contient aucun échantillon."};
     if (lecteur->lengthInSamples > std::numeric_limits<int>::max())
         throw Echec{Code::entreeIllisible, chemin(fichier) + " est trop long pour être lu d'un seul bloc."};
-    if (lecteur->sampleRate < frequenceMin || lecteur->sampleRate > frequenceMax)
+    if (lecteur->sampleRate < frequenceFichierMin || lecteur->sampleRate > frequenceFichierMax)
         throw Echec{Code::frequenceHorsPlage, "Fréquence d'échantillonnage de " +
                                                   std::to_string(static_cast<int>(lecteur->sampleRate)) +
                                                   " Hz : Talve travaille de 8 à 192 kHz."};

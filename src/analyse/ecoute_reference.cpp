@@ -1,0 +1,68 @@
+#include "analyse/ecoute_reference.h"
+
+#include <algorithm>
+
+namespace talve {
+
+namespace {
+// Comme pour une piste que l'outil fait écouter : au-delà, l'écoute ne finira pas.
+constexpr double lectureMaxSecondes = 120.0;
+// Ce qui passe de l'un à l'autre d'un coup : bien moins que l'anneau.
+constexpr int morceau = 8192;
+} // namespace
+
+void EcouteReference::commencer(SourceReference s)
+{
+    source = std::move(s);
+    if (anneau == nullptr)
+        anneau = std::make_unique<AnneauCapture>();
+    analyseur.preparerAnalyse(source.frequence);
+    analyseur.effacerEcoute(*anneau);
+    gauche.assign(morceau, 0.0f);
+    droite.assign(morceau, 0.0f);
+    lus = 0;
+    etat = source.longueur > 0 && source.lire ? Etat::enCours : Etat::pasAssezDeSon;
+}
+
+EcouteReference::Etat EcouteReference::avancer(double secondes)
+{
+    const auto fin = std::min(lus + static_cast<std::int64_t>(secondes * source.frequence),
+                              static_cast<std::int64_t>(lectureMaxSecondes * source.frequence));
+    while (etat == Etat::enCours && lus < fin) {
+        const auto position = lus % source.longueur;
+        const int n = static_cast<int>(std::min<std::int64_t>({morceau, fin - lus, source.longueur - position}));
+        source.lire(position, n, gauche.data(), droite.data());
+        anneau->ecrire(gauche.data(), droite.data(), n);
+        lus += n;
+        FinConsommation f;
+        while ((f = analyseur.consommer(*anneau)) == FinConsommation::statut) {
+        }
+        if (f == FinConsommation::budgetAtteint)
+            etat = Etat::finie;
+    }
+    if (etat == Etat::enCours && lus >= static_cast<std::int64_t>(lectureMaxSecondes * source.frequence))
+        etat = Etat::pasAssezDeSon;
+    return etat;
+}
+
+Reference EcouteReference::resultat() const
+{
+    const Mesure m = analyseur.mesurer();
+    Reference r;
+    r.presente = etat == Etat::finie;
+    r.nom = source.nom;
+    r.spectre = analyseur.spectreFiltre(m.seuil);
+    r.secondes = m.secondes;
+    return r;
+}
+
+std::optional<Reference> ecouterReference(SourceReference source)
+{
+    EcouteReference ecoute;
+    ecoute.commencer(std::move(source));
+    if (ecoute.avancer(lectureMaxSecondes) != EcouteReference::Etat::finie)
+        return std::nullopt;
+    return ecoute.resultat();
+}
+
+} // namespace talve

@@ -1,0 +1,49 @@
+#pragma once
+// L'écoute d'un fichier de référence, par morceaux : la même écoute que celle d'une piste (bandes, porte,
+// budget, sur l'analyseur de l'écoute), le fichier rejoué depuis le début s'il est trop court pour le budget.
+// Sur le fil du travailleur (qui rend la main entre deux morceaux) ou dans l'outil, d'un coup.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "analyse/analyseur.h"
+#include "analyse/reference.h"
+
+namespace talve {
+
+// Un fichier lu à la demande : sa fréquence, sa longueur et la lecture d'un morceau à une position.
+struct SourceReference {
+    std::string nom;
+    double frequence = 0;
+    std::int64_t longueur = 0; // échantillons par canal
+    // Remplit gauche et droite (droite = gauche en mono) de nombre échantillons à partir de debut.
+    std::function<void(std::int64_t debut, int nombre, float* gauche, float* droite)> lire;
+};
+
+class EcouteReference {
+public:
+    enum class Etat { enCours, finie, pasAssezDeSon };
+
+    // Alloue l'analyseur et son anneau : hors du fil audio.
+    void commencer(SourceReference source);
+    // Écoute au plus ce nombre de secondes du fichier de plus.
+    Etat avancer(double secondes);
+    double secondesDeSon() const { return analyseur.mesurer().secondes; }
+    // La référence apprise, une fois l'écoute finie.
+    Reference resultat() const;
+
+private:
+    SourceReference source;
+    std::unique_ptr<AnneauCapture> anneau;
+    Analyseur analyseur;
+    std::int64_t lus = 0;
+    std::vector<float> gauche, droite;
+    Etat etat = Etat::pasAssezDeSon;
+};
+
+// L'écoute entière d'un coup ; rien si le fichier n'a pas assez de son pour finir l'écoute.
+std::optional<Reference> ecouterReference(SourceReference source);
+
+} // namespace talve

@@ -1,0 +1,18 @@
+#pragma once
+// La référence : le spectre appris d'un autre son (un mix de référence, le même instrument sur un autre
+// titre), que la correction peut viser à la place d'une pente. Le projet en garde le spectre et le nom,
+// jamais le fichier.
+#include <string>
+
+#include "analyse/bandes.h"
+
+namespace talve {
+
+struct Reference {
+    bool presente = false;
+    std::string nom;
+    Bandes spectre{};
+    double secondes = 0; // de son, comme pour une piste
+};
+
+} // namespace talve
