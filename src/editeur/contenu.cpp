@@ -146,7 +146,7 @@ void MatchEditor::Contenu::rafraichir()
 {
     const auto valeurs = lireValeursMoteur(processeur.moteur);
     affichage.releve = lireReleve(processeur.moteur);
-    affichage.bypass = valeurBrute(idParametre::bypass) > seuilBypass;
+    affichage.bypass = valeurBrute(idParametre::bypass) > seuilInterrupteur;
     const auto& releve = affichage.releve;
     affichage.courbePresente = releve.reglage.nbCloches > 0 && releve.copieAppris.appris;
     deriverValeurs(affichage, valeurs);

@@ -44,7 +44,7 @@ void MatchProcessor::releaseResources() {}
 
 void MatchProcessor::processBlock(juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
 {
-    traiterBloc(buffer, bypassBrut->load(std::memory_order_relaxed) > seuilBypass);
+    traiterBloc(buffer, bypassBrut->load(std::memory_order_relaxed) > seuilInterrupteur);
 }
 
 void MatchProcessor::processBlockBypassed(juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)

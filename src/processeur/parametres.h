@@ -13,8 +13,8 @@ inline constexpr const char* pente = "pente";
 inline constexpr const char* reference = "reference";
 }
 
-// Au-dessus, le paramètre « bypass » est posé.
-inline constexpr float seuilBypass = 0.5f;
+// Au-dessus, un paramètre interrupteur (« bypass », « reference ») est posé.
+inline constexpr float seuilInterrupteur = 0.5f;
 
 // Type d'état de l'arbre des paramètres, racine du XML enregistré.
 inline constexpr const char* typeEtat = "TALVE";

@@ -381,3 +381,38 @@ TEST(Dessin, Determinisme)
         EXPECT_EQ(a.decalage, b.decalage) << c.nom;
     }
 }
+
+// La référence visée : sa forme lissée, au niveau moyen pondéré de la piste, là où elle a du son ; la
+// pente n'y compte plus. Un spectre qui a déjà la forme de la référence n'appelle aucune correction.
+TEST(Dessin, VersUneReference)
+{
+    using namespace essai;
+    const Bandes piste = avecAlea(avecOndulation(spectreDroit(-20, 0), 4, 6), 1, 23);
+    const Bandes reference = avecBosse(avecOndulation(spectreDroit(-35, -2), 3, 9, 1.0), 2000, 6, 0.5);
+    for (int famille : {voix, mix, basse}) {
+        SCOPED_TRACE(nomFamille(famille));
+        const auto e = dessinerEtapes(piste, absent(), false, famille, 1.0, Visee::versReference(reference), fs48);
+        ASSERT_TRUE(e.dessin.valide);
+        const Bandes lisseRef = lisser3(reference);
+        const auto& d = e.dessin;
+        const double decalage = d.visee[static_cast<size_t>(d.zoneBas)] - lisseRef[static_cast<size_t>(d.zoneBas)];
+        for (int j = d.zoneBas; j <= d.zoneHaut; ++j)
+            EXPECT_NEAR(d.visee[static_cast<size_t>(j)] - lisseRef[static_cast<size_t>(j)], decalage, 1e-3) << j;
+
+        const auto pareille = dessinerEtapes(reference, absent(), false, famille, 1.0, Visee::versReference(reference), fs48);
+        EXPECT_LT(maxAbs(pareille.brute), 1e-3) << "déjà la forme de la référence";
+        // La pente n'y est pour rien.
+        const auto autrePente = [&](double pente) {
+            auto v = Visee::versReference(reference);
+            v.pente = pente;
+            return dessinerEtapes(piste, absent(), false, famille, 1.0, v, fs48).dessin.correction;
+        };
+        EXPECT_EQ(autrePente(-6), autrePente(3));
+    }
+    // Là où la référence n'a rien, la piste n'est pas tirée vers elle : l'écart y est nul.
+    const Bandes sansAigus = limite(reference, 20, 2000);
+    const auto e = dessinerEtapes(piste, absent(), false, mix, 1.0, Visee::versReference(sansAigus), fs48);
+    for (int j = e.dessin.zoneBas; j <= e.dessin.zoneHaut; ++j)
+        if (frequenceBande(j) > 3000)
+            EXPECT_EQ(e.dessin.visee[static_cast<size_t>(j)], e.dessin.lisse[static_cast<size_t>(j)]) << j;
+}

@@ -6,6 +6,7 @@
 #include <functional>
 #include <thread>
 
+#include "analyse/ecoute_reference.h"
 #include "moteur/moteur.h"
 #include "signaux.h"
 
@@ -134,6 +135,44 @@ TEST_F(MoteurAvecTravailleur, HorsLigneToutArriveAuBlocQuiLeDemande)
     moteur.traiter(canaux, 2, bloc, quantite, false, Rendu::horsLigne);
     EXPECT_EQ(moteur.lireReleve().numeroCourbe, avant + 1);
     EXPECT_EQ(moteur.lireReleve().familleUtilisee, cordes);
+}
+
+// La référence, demandée par le fil des messages, écoutée par le travailleur : la courbe la vise quand le
+// paramètre le demande, revient à la pente quand elle est effacée ; un fichier sans son est refusé.
+TEST_F(MoteurAvecTravailleur, UneReferenceChargeeEstVisee)
+{
+    apprendre();
+    const auto surLaPente = moteur.lireReleve();
+    static const auto son = essai::auNiveau(essai::bruitRose(25.0, frequence, 44), -18.0);
+    static const auto rien = essai::silence(3.0, frequence);
+    const auto source = [](const essai::Signal& s) {
+        SourceReference r{"ref", frequence, static_cast<std::int64_t>(s.size()), {}};
+        r.lire = [&s](std::int64_t debut, int n, float* g, float* d) {
+            std::copy_n(s.begin() + debut, n, g);
+            std::copy_n(s.begin() + debut, n, d);
+        };
+        return r;
+    };
+
+    reference = 1.0f;
+    moteur.demanderReference(source(son));
+    ASSERT_TRUE(attendre([&] { return moteur.lireReleve().copieAppris.surReference; }));
+    const auto surLaReference = moteur.lireReleve();
+    EXPECT_TRUE(surLaReference.reference.presente);
+    EXPECT_EQ(surLaReference.reference.nom, "ref");
+    EXPECT_EQ(moteur.referenceAEnregistrer().spectre, surLaReference.reference.spectre);
+    EXPECT_NE(surLaReference.reglage.gains, surLaPente.reglage.gains);
+    EXPECT_EQ(surLaReference.copieAppris.secondes, surLaPente.copieAppris.secondes) << "sans réécouter la piste";
+
+    moteur.effacerReference();
+    ASSERT_TRUE(attendre([&] { return !moteur.lireReleve().copieAppris.surReference; }));
+    EXPECT_FALSE(moteur.lireReleve().reference.presente);
+    EXPECT_EQ(moteur.lireReleve().reglage.gains, surLaPente.reglage.gains) << "la pente, de nouveau";
+
+    moteur.demanderReference(source(rien));
+    ASSERT_TRUE(attendre([&] { return !moteur.lireReleve().erreurReference.empty(); }));
+    EXPECT_FALSE(moteur.lireReleve().reference.presente);
+    EXPECT_FALSE(moteur.lireReleve().copieAppris.surReference);
 }
 
 TEST_F(MoteurAvecTravailleur, ChangerDeReglageRefaitLaCourbeSansReecouter)

@@ -98,6 +98,13 @@ inline std::vector<EtatHostile> etatsHostiles()
         {"aucun PARAM", talve("", appris), false, a0, f0},
         {"deux PARAM amount : le premier compte",
          talve("", seulAmount + "<PARAM id=\"amount\" value=\"90.0\"/>" + appris), false, a1, f0},
+        {"une référence et un appris qui la vise",
+         talve("", projet + "<REFERENCE v=\"1\" nom=\"mix\" spectre=\"" + spectre + "\" secondes=\"20\"/>" +
+                       "<APPRIS v=\"1\" appris=\"1\" spectre=\"" + spectre + "\" reference=\"1\"/>"),
+         false, a1, f1},
+        {"une référence illisible, base64 sur elle",
+         talve("", projet + "<REFERENCE v=\"1\" nom=\"mix\" spectre=\"12.abc\" base64:x=\"-1.\"/>" + appris), false,
+         a1, f1},
         {"PARAM caché dans un élément inconnu",
          talve("", "<AUTRE x=\"1\"><PARAM id=\"amount\" value=\"5\"/></AUTRE>" + appris), false, a0, f0},
     };

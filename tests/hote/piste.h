@@ -1,17 +1,36 @@
 #pragma once
-// Une piste d'essai au spectre nettement inégal : un bruit rose penché, avec des bosses et des creux,
-// que la correction doit redresser (un bruit rose pur est déjà sur la cible).
+// Une piste d'essai au spectre nettement inégal : un bruit rose façonné de bosses et de creux, que la
+// correction doit redresser (un bruit rose pur est déjà sur la cible). La forme par défaut est penchée,
+// avec une bosse dans le grave, un creux dans le médium et des aigus relevés.
 #include <juce_audio_basics/juce_audio_basics.h>
+
+#include <vector>
 
 namespace talve::hote {
 
+// Une cloche de gainDb dB à frequence, de largeur q ; ou, plateauAigu, un plateau des aigus qui y commence.
+struct Bosse {
+    double frequence, q;
+    float gainDb;
+    bool plateauAigu = false;
+};
+
 class PisteInegale {
 public:
-    PisteInegale(double frequence, juce::int64 graine) : aleatoire(graine)
+    PisteInegale(double frequence, juce::int64 graine)
+        : PisteInegale(frequence, graine, {{250.0, 1.0, 7.0f}, {2500.0, 1.2, -6.0f}, {7000.0, 0.7, 5.0f, true}})
     {
-        bosse.setCoefficients(juce::IIRCoefficients::makePeakFilter(frequence, 250.0, 1.0, juce::Decibels::decibelsToGain(7.0f)));
-        creux.setCoefficients(juce::IIRCoefficients::makePeakFilter(frequence, 2500.0, 1.2, juce::Decibels::decibelsToGain(-6.0f)));
-        aigus.setCoefficients(juce::IIRCoefficients::makeHighShelf(frequence, 7000.0, 0.7, juce::Decibels::decibelsToGain(5.0f)));
+    }
+
+    PisteInegale(double frequence, juce::int64 graine, const std::vector<Bosse>& forme)
+        : aleatoire(graine), filtres(forme.size())
+    {
+        for (size_t i = 0; i < forme.size(); ++i) {
+            const auto& b = forme[i];
+            const auto gain = juce::Decibels::decibelsToGain(b.gainDb);
+            filtres[i].setCoefficients(b.plateauAigu ? juce::IIRCoefficients::makeHighShelf(frequence, b.frequence, b.q, gain)
+                                                     : juce::IIRCoefficients::makePeakFilter(frequence, b.frequence, b.q, gain));
+        }
     }
 
     // Remplit les canaux du tampon avec la suite de la piste (le même signal sur chaque canal).
@@ -21,9 +40,8 @@ public:
         auto* gauche = tampon.getWritePointer(0);
         for (int i = 0; i < n; ++i)
             gauche[i] = 0.1f * rose(2.0f * aleatoire.nextFloat() - 1.0f);
-        bosse.processSamples(gauche, n);
-        creux.processSamples(gauche, n);
-        aigus.processSamples(gauche, n);
+        for (auto& f : filtres)
+            f.processSamples(gauche, n);
         for (int c = 1; c < tampon.getNumChannels(); ++c)
             tampon.copyFrom(c, 0, gauche, n);
     }
@@ -39,7 +57,7 @@ private:
     }
 
     juce::Random aleatoire;
-    juce::IIRFilter bosse, creux, aigus;
+    std::vector<juce::IIRFilter> filtres;
     float b0 = 0, b1 = 0, b2 = 0;
 };
 

@@ -57,24 +57,28 @@ TEST_F(EtatsHostiles, AucunNeCasseNiNeResteDansLeProjet)
         EXPECT_NEAR(hote->valeur("amount"), c.amountAttendu, 0.01f);
         EXPECT_NEAR(hote->valeur("famille"), c.familleAttendue, 0.01f);
 
-        // L'état enregistré : la racine nue, les paramètres (identifiant et valeur), puis l'appris tel
-        // que Talve l'écrit.
+        // L'état enregistré : la racine nue, les paramètres (identifiant et valeur), la référence s'il y en
+        // a une, puis l'appris, tels que Talve les écrit.
         const auto xml = etat::lireEnveloppe(enregistre.getData(), static_cast<int>(enregistre.getSize()));
         ASSERT_NE(xml, nullptr);
         EXPECT_EQ(xml->getNumAttributes(), 0);
+        const auto lu = etat::lireEtat(enregistre.getData(), static_cast<int>(enregistre.getSize()), typeEtatTalve());
+        ASSERT_TRUE(lu.has_value());
         const char* const ids[] = {"amount", "bypass", "cible", "famille", "pente", "reference"};
         constexpr int nbParametres = static_cast<int>(std::size(ids));
-        ASSERT_EQ(xml->getNumChildElements(), nbParametres + 1);
+        const int avecReference = lu->reference.presente ? 1 : 0;
+        ASSERT_EQ(xml->getNumChildElements(), nbParametres + avecReference + 1);
         for (int i = 0; i < nbParametres; ++i) {
             const auto* p = xml->getChildElement(i);
             EXPECT_TRUE(p->hasTagName("PARAM"));
             EXPECT_EQ(p->getNumAttributes(), 2);
             EXPECT_EQ(p->getStringAttribute("id"), ids[i]);
         }
-        const auto lu = etat::lireEtat(enregistre.getData(), static_cast<int>(enregistre.getSize()), typeEtatTalve());
-        ASSERT_TRUE(lu.has_value());
+        if (lu->reference.presente)
+            EXPECT_TRUE(xml->getChildElement(nbParametres)->isEquivalentTo(
+                etat::elementReference(lu->reference).createXml().get(), false));
         const auto attendu = etat::elementAppris(lu->appris).createXml();
-        EXPECT_TRUE(xml->getChildElement(nbParametres)->isEquivalentTo(attendu.get(), false));
+        EXPECT_TRUE(xml->getChildElement(nbParametres + avecReference)->isEquivalentTo(attendu.get(), false));
     }
 }
 

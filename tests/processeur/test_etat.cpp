@@ -293,3 +293,56 @@ TEST(Etat, RelectureDesChampsAbimes)
 
 } // namespace
 } // namespace talve::etat
+
+namespace talve::etat {
+namespace {
+
+Reference referenceEssai()
+{
+    Reference r;
+    r.presente = true;
+    r.nom = "Mix de référence « été »";
+    r.spectre = rampe(-50.0f, 0.3f);
+    r.secondes = 20.5;
+    return r;
+}
+
+// L'élément REFERENCE : écrit avant APPRIS s'il y a une référence, relu à l'identique ; abîmé, il ne fait
+// tomber que la référence ; un projet sans référence s'écrit comme avant qu'elles existent.
+TEST(Etat, Reference)
+{
+    auto appris = apprisComplet();
+    appris.surReference = true;
+    const auto bloc = ecrireEtat(parametres(), appris, referenceEssai());
+    const auto lu = lire(bloc);
+    ASSERT_TRUE(lu.has_value());
+    EXPECT_TRUE(lu->reference.presente);
+    EXPECT_EQ(lu->reference.nom, referenceEssai().nom);
+    EXPECT_EQ(lu->reference.spectre, referenceEssai().spectre);
+    EXPECT_EQ(lu->reference.secondes, referenceEssai().secondes);
+    EXPECT_TRUE(lu->appris.surReference);
+    const auto xml = lireEnveloppe(bloc.getData(), static_cast<int>(bloc.getSize()));
+    EXPECT_EQ(xml->getChildElement(xml->getNumChildElements() - 2)->getTagName(), "REFERENCE");
+    EXPECT_EQ(xml->getChildElement(xml->getNumChildElements() - 1)->getTagName(), "APPRIS");
+
+    const auto sans = ecrireEtat(parametres(), apprisComplet());
+    EXPECT_FALSE(juce::String::fromUTF8(static_cast<const char*>(sans.getData()) + 8).contains("REFERENCE"));
+    EXPECT_FALSE(juce::String::fromUTF8(static_cast<const char*>(sans.getData()) + 8).contains("reference="));
+    EXPECT_FALSE(lire(sans)->reference.presente);
+
+    auto arbre = parametres();
+    auto abimee = elementReference(referenceEssai());
+    abimee.setProperty("spectre", "240.illisible", nullptr);
+    arbre.appendChild(abimee, nullptr);
+    arbre.appendChild(elementAppris(apprisComplet()), nullptr);
+    juce::MemoryBlock abime;
+    ecrireEnveloppe(*arbre.createXml(), abime);
+    const auto luAbime = lire(abime);
+    ASSERT_TRUE(luAbime.has_value());
+    EXPECT_FALSE(luAbime->reference.presente);
+    exigerEgaux(luAbime->appris, apprisComplet());
+    EXPECT_EQ(luAbime->valeurs.count("amount"), 1u);
+}
+
+} // namespace
+} // namespace talve::etat

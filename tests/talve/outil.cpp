@@ -1,6 +1,5 @@
 #include "outil.h"
 
-#include "hote/piste.h"
 
 namespace talve::cli {
 
@@ -12,10 +11,11 @@ Dossier::Dossier()
 
 Dossier::~Dossier() { racine.deleteRecursively(); }
 
-juce::AudioBuffer<float> pisteInegale(int canaux, double frequence, double secondes, juce::int64 graine)
+juce::AudioBuffer<float> pisteInegale(int canaux, double frequence, double secondes, juce::int64 graine,
+                                      const std::vector<hote::Bosse>& forme)
 {
     juce::AudioBuffer<float> piste(canaux, static_cast<int>(secondes * frequence));
-    hote::PisteInegale generateur(frequence, graine);
+    auto generateur = forme.empty() ? hote::PisteInegale(frequence, graine) : hote::PisteInegale(frequence, graine, forme);
     generateur.remplir(piste);
     return piste;
 }

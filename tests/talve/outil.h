@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "hote/piste.h"
 #include "talve/processus.h"
 
 namespace talve::cli {
@@ -28,8 +29,10 @@ private:
     juce::File racine;
 };
 
-// Piste d'essai au spectre inégal (tests/hote/piste.h), même signal sur chaque canal.
-juce::AudioBuffer<float> pisteInegale(int canaux, double frequence, double secondes, juce::int64 graine);
+// Piste d'essai au spectre inégal (tests/hote/piste.h), même signal sur chaque canal ; de la forme
+// donnée, ou de celle par défaut.
+juce::AudioBuffer<float> pisteInegale(int canaux, double frequence, double secondes, juce::int64 graine,
+                                      const std::vector<hote::Bosse>& forme = {});
 void ecrireWav(const juce::File& f, const juce::AudioBuffer<float>& piste, double frequence, bool flottant);
 
 struct WavLu {

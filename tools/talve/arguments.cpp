@@ -13,12 +13,13 @@ namespace talve::cli {
 
 const char* const texteAide =
     "Usage :\n"
-    "  talve analyse ENTREE.wav [--piste NOM] [--json] [--quiet]\n"
+    "  talve analyse ENTREE.wav [--piste NOM] [--reference REF.wav] [--json] [--quiet]\n"
     "  talve rendu ENTREE.wav SORTIE.wav [--piste NOM] [--amount P] [--cible rose|blanc|brun|libre]\n"
-    "              [--pente DB] [--famille NOM|INDICE] [--bypass] [--etat ETAT.bin]\n"
+    "              [--pente DB] [--famille NOM|INDICE] [--reference REF.wav] [--bypass] [--etat ETAT.bin]\n"
     "              [--etat-sortie ETAT.bin] [--capture EDITEUR.png] [--json] [--quiet]\n"
     "  talve lot DOSSIER_ENTREE DOSSIER_SORTIE [--jobs N] [--amount P] [--cible rose|blanc|brun|libre]\n"
-    "              [--pente DB] [--famille NOM|INDICE] [--etats] [--captures] [--json] [--quiet]\n";
+    "              [--pente DB] [--famille NOM|INDICE] [--reference REF.wav] [--etats] [--captures] [--json]\n"
+    "              [--quiet]\n";
 
 const char* const nomsCibles[nbCibles] = {"rose", "blanc", "brun", "libre"};
 
@@ -100,6 +101,8 @@ Options lireArguments(int argc, const char* const* argv)
         const bool reglages = pourRendu || pourLot;
         if (!pourLot && a == "--piste")
             o.piste = valeur();
+        else if (a == "--reference")
+            o.reference = valeur();
         else if (a == "--json")
             o.json = true;
         else if (a == "--quiet")

@@ -19,6 +19,7 @@ struct Options {
     bool json = false;
     bool silencieux = false;
     std::optional<std::string> etat, etatSortie, capture;
+    std::optional<std::string> reference; // un fichier dont le spectre devient la cible
     // lot : fichiers traités en même temps, et ce que chaque rendu écrit en plus de l'audio.
     int travaux = 0; // 0 : autant que de cœurs
     bool etats = false, captures = false;

@@ -17,6 +17,7 @@ enum class Code : int {
     plugin = 10,
     capture = 11,
     lotIncomplet = 12, // au moins un fichier du lot a échoué
+    referenceRefusee = 13,
 };
 
 // Levé par les étapes de l'outil, attrapé par main qui l'affiche et sort avec le code.

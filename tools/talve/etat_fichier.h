@@ -3,6 +3,7 @@
 #include <juce_core/juce_core.h>
 
 #include "analyse/appris.h"
+#include "analyse/reference.h"
 
 namespace talve::cli {
 
@@ -15,5 +16,11 @@ juce::MemoryBlock etatPluginDans(const juce::MemoryBlock& etatHote);
 
 // L'appris que tient l'état de l'hôte, lu par le code du plug-in ; vide s'il n'y en a pas.
 Appris apprisDans(const juce::MemoryBlock& etatHote);
+// La référence que tient l'état de l'hôte ; absente s'il n'y en a pas.
+Reference referenceDans(const juce::MemoryBlock& etatHote);
+
+// L'état propre du plug-in, avec cette référence à la place de la sienne : le plug-in la reprend comme
+// d'un projet, sans rien écouter de plus.
+juce::MemoryBlock avecReference(const juce::MemoryBlock& etatPlugin, const Reference& reference);
 
 } // namespace talve::cli

@@ -67,6 +67,11 @@ std::vector<std::string> argumentsRendu(const Options& o, const juce::File& entr
         a.insert(a.end(), {"--pente", std::to_string(*o.pente)});
     if (o.famille)
         a.insert(a.end(), {"--famille", std::to_string(*o.famille)});
+    if (o.reference)
+        a.insert(a.end(), {"--reference", juce::File::getCurrentWorkingDirectory()
+                                              .getChildFile(juce::String::fromUTF8(o.reference->c_str()))
+                                              .getFullPathName()
+                                              .toStdString()});
     if (o.etats)
         a.insert(a.end(), {"--etat-sortie", vers(".etat")});
     if (o.captures)

@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "moteur/quantite.h"
+#include "processeur/parametres.h"
 #include "talve/arguments.h"
 #include "talve/capture.h"
 #include "talve/echec.h"
@@ -34,8 +35,9 @@ bool sansSon(const PisteAudio& piste)
 
 Rapport rapportDe(hote::HoteSansTete& h, const PisteAudio& piste, const Sonies& sonies)
 {
-    return faireRapport(apprisDe(h), piste.frequence, h.valeur("amount") / pourcentParUnite, bypassActif(h),
-                        sonies);
+    const auto etatHote = h.etatHote();
+    return faireRapport(apprisDans(etatHote), referenceDans(etatHote), piste.frequence,
+                        h.valeur(idParametre::amount) / pourcentParUnite, bypassActif(h), sonies);
 }
 
 // --quiet : rien d'autre que les erreurs.
@@ -72,6 +74,8 @@ int executer(const Options& o)
     choix.cible = o.cible;
     choix.pente = o.pente;
     choix.bypass = o.bypass;
+    if (o.reference)
+        choix.reference = ecouterFichierReference(fichier(*o.reference));
     std::optional<juce::MemoryBlock> etatDonne;
     if (o.etat)
         etatDonne = lireEtatHote(fichier(*o.etat));

@@ -6,6 +6,7 @@
 #include "analyse/cible.h"
 #include "editeur/coeur/nombres.h"
 #include "processeur/parametres.h"
+#include "processeur/reference_fichier.h"
 #include "talve/echec.h"
 #include "talve/etat_fichier.h"
 
@@ -39,14 +40,34 @@ void remplirEnBoucle(const PisteAudio& piste, int& position, juce::AudioBuffer<f
 }
 
 // L'appris a été fait (ou refait) pour les réglages que l'hôte a transmis.
-bool faitPour(const Appris& a, const hote::HoteSansTete& h)
+bool faitPour(const juce::MemoryBlock& etatHote, const hote::HoteSansTete& h)
 {
+    const auto a = apprisDans(etatHote);
     const int cible = static_cast<int>(std::lround(h.valeur(idParametre::cible)));
+    const bool surReference = h.valeur(idParametre::reference) > seuilInterrupteur && referenceDans(etatHote).presente;
     return a.appris && a.famille == static_cast<int>(std::lround(h.valeur(idParametre::famille))) && a.cible == cible
-           && (cible != ciblePenteLibre || std::abs(a.pente - h.valeur(idParametre::pente)) <= toleranceChangementPente);
+           && (cible != ciblePenteLibre || std::abs(a.pente - h.valeur(idParametre::pente)) <= toleranceChangementPente)
+           && a.surReference == surReference;
 }
 
 } // namespace
+
+Reference ecouterFichierReference(const juce::File& fichier)
+{
+    const auto chemin = fichier.getFullPathName().toStdString();
+    if (!fichier.existsAsFile())
+        throw Echec{Code::referenceRefusee, "Référence introuvable : " + chemin};
+    SourceReference source;
+    const auto erreur = ouvrirReference(fichier, source);
+    if (!erreur.empty())
+        throw Echec{Code::referenceRefusee, "Référence refusée : " + erreur + "."};
+    auto reference = ecouterReference(std::move(source));
+    if (!reference)
+        throw Echec{Code::referenceRefusee, "Référence refusée : " + chemin +
+                                                " n'a pas assez de son (les silences et les passages très faibles ne "
+                                                "comptent pas)."};
+    return *reference;
+}
 
 int canauxTraites(const PisteAudio& piste) { return std::min(canauxPlugin, piste.echantillons.getNumChannels()); }
 
@@ -68,6 +89,11 @@ std::unique_ptr<hote::HoteSansTete> ouvrirPlugin(const juce::MemoryBlock* etatHo
         h->definir(idParametre::pente, *choix.pente);
     if (choix.amount)
         h->definir(idParametre::amount, *choix.amount);
+    // La référence passe par l'état, comme d'un projet : le plug-in la reprend sans rien écouter de plus.
+    if (choix.reference) {
+        h->restaurer(avecReference(h->etat(), *choix.reference));
+        h->definir(idParametre::reference, 1.0f);
+    }
     // Le bypass n'est posé qu'à la mise en place : il ne change rien à l'écoute.
     const int canaux = canauxTraites(piste);
     if (!h->disposer(canaux, canaux))
@@ -79,7 +105,7 @@ std::unique_ptr<hote::HoteSansTete> ouvrirPlugin(const juce::MemoryBlock* etatHo
     return h;
 }
 
-bool bypassActif(const hote::HoteSansTete& h) { return h.valeur(idParametre::bypass) > seuilBypass; }
+bool bypassActif(const hote::HoteSansTete& h) { return h.valeur(idParametre::bypass) > seuilInterrupteur; }
 
 Appris apprisDe(hote::HoteSansTete& h) { return apprisDans(h.etatHote()); }
 
@@ -124,7 +150,7 @@ void mettreEnPlace(hote::HoteSansTete& h, const Choix& choix, const PisteAudio& 
         silence.clear();
         h.traiter(silence);
     }
-    if (!faitPour(apprisDe(h), h))
+    if (!faitPour(h.etatHote(), h))
         throw Echec{Code::plugin, "Le plug-in n'a pas mis sa courbe en place pour ces réglages."};
     h.instance().reset();
 }

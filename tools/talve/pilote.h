@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "analyse/appris.h"
+#include "analyse/reference.h"
 #include "hote/hote_sans_tete.h"
 #include "talve/fichier_audio.h"
 #include "talve/progression.h"
@@ -17,8 +18,12 @@ struct Choix {
     std::optional<float> amount;
     std::optional<int> famille, cible;
     std::optional<float> pente;
+    std::optional<Reference> reference; // visée à la place de la pente
     bool bypass = false;
 };
+
+// Écoute un fichier de référence comme le plug-in l'écouterait. Lève Echec (referenceRefusee).
+Reference ecouterFichierReference(const juce::File& fichier);
 
 // Le plug-in n'a que deux canaux : les suivants sont recopiés tels quels.
 int canauxTraites(const PisteAudio& piste);

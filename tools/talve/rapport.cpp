@@ -33,7 +33,8 @@ juce::var texteJson(const std::string& s) { return juce::var(juce::String::fromU
 
 } // namespace
 
-Rapport faireRapport(Appris appris, double frequence, double quantite, bool bypass, const Sonies& sonies)
+Rapport faireRapport(Appris appris, const Reference& reference, double frequence, double quantite, bool bypass,
+                     const Sonies& sonies)
 {
     Rapport r;
     r.nomPiste = appris.nom;
@@ -51,7 +52,9 @@ Rapport faireRapport(Appris appris, double frequence, double quantite, bool bypa
     r.bypass = bypass;
     r.sonies = sonies;
 
-    const auto c = calculerCourbe(appris, frequence);
+    const auto c = calculerCourbe(appris, frequence, reference);
+    if (appris.surReference && reference.presente)
+        r.reference = reference.nom;
     r.familleUtilisee = c.familleUtilisee;
     r.gains = c.reglage.gains;
     r.nbCloches = c.reglage.nbCloches;
@@ -79,6 +82,8 @@ void ecrireTexte(std::ostream& f, const Rapport& r)
     if (r.choixManuel)
         f << "Choisi       : " << nomFamille(r.familleUtilisee) << " (à la main)\n";
     f << "Son écouté   : " << nombreFrancais(r.secondes, 1) << " s\n";
+    if (!r.reference.empty())
+        f << "Visé         : la référence « " << r.reference << " »\n";
     if (r.perdus > 0)
         f << "Perdus       : " << r.perdus << " échantillons que l'écoute n'a pas vus (le plug-in n'a pas suivi)\n";
     if (r.zoneValide)
@@ -92,7 +97,7 @@ void ecrireTexte(std::ostream& f, const Rapport& r)
           << ((i % 3 == 2 || i + 1 == r.nbCloches) ? "\n" : "   ");
     }
     f << "Amount       : " << nombreFrancais(r.quantite * pourcentParUnite, 0) << " %" << (r.bypass ? " (bypass)" : "") << '\n';
-    f << "Écart à la pente visée : " << nombreFrancais(r.avant.ecart, 1) << " dB → " << nombreFrancais(r.apres.ecart, 1) << " dB\n";
+    f << (r.reference.empty() ? "Écart à la pente visée : " : "Écart à la référence   : ") << nombreFrancais(r.avant.ecart, 1) << " dB → " << nombreFrancais(r.apres.ecart, 1) << " dB\n";
     f << "Bosses et trous        : " << nombreFrancais(r.avant.bossesEtTrous, 1) << " dB → "
       << nombreFrancais(r.apres.bossesEtTrous, 1) << " dB\n";
     f << "Compensation : " << nombreFrancais(r.compensation50, 2) << " dB à 50 %, " << nombreFrancais(r.compensation100, 2)
@@ -127,6 +132,7 @@ void ecrireJson(std::ostream& f, const Rapport& r)
     racine->setProperty("traits", juce::var(traits));
     racine->setProperty("familleUtilisee", r.familleUtilisee);
     racine->setProperty("secondes", nombreJson(r.secondes));
+    racine->setProperty("reference", r.reference.empty() ? juce::var() : texteJson(r.reference));
     racine->setProperty("perdus", static_cast<juce::int64>(r.perdus));
     racine->setProperty("frequence", r.frequence);
     if (r.zoneValide) {

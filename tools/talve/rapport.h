@@ -9,6 +9,7 @@
 #include "analyse/appris.h"
 #include "analyse/caracteristiques.h"
 #include "analyse/ecarts.h"
+#include "analyse/reference.h"
 #include "moteur/courbe.h"
 
 namespace talve::cli {
@@ -28,6 +29,7 @@ struct Rapport {
     int familleUtilisee = 0;
     bool choixManuel = false;
     double secondes = 0.0;
+    std::string reference; // le nom de la référence que la correction vise ; vide si elle vise une pente
     std::uint64_t perdus = 0; // échantillons que l'écoute n'a pas vus
     bool zoneValide = false;
     double zoneBasHz = 0.0, zoneHautHz = 0.0;
@@ -41,7 +43,9 @@ struct Rapport {
     Sonies sonies;
 };
 
-Rapport faireRapport(Appris appris, double frequence, double quantite, bool bypass, const Sonies& sonies);
+// reference : celle de l'état, que l'appris vise s'il a été fait sur elle.
+Rapport faireRapport(Appris appris, const Reference& reference, double frequence, double quantite, bool bypass,
+                     const Sonies& sonies);
 
 void ecrireTexte(std::ostream& flux, const Rapport& r);
 void ecrireJson(std::ostream& flux, const Rapport& r);
