@@ -81,7 +81,6 @@ int executer(const Options& o)
         etatDonne = lireEtatHote(fichier(*o.etat));
 
     Progression progression(o.silencieux);
-    Sonies sonies{sonieIntegree(piste.echantillons, piste.frequence), std::nullopt};
     // Un état qui tient une écoute finie passe tel quel à l'instance du rendu ; sinon on écoute.
     juce::MemoryBlock etatAppris;
     if (etatDonne && apprisDans(*etatDonne).appris) {
@@ -91,7 +90,7 @@ int executer(const Options& o)
         if (!apprisDe(*ecoute).appris)
             apprendre(*ecoute, piste, progression);
         if (o.commande == Commande::analyse) {
-            imprimer(o, rapportDe(*ecoute, piste, sonies));
+            imprimer(o, rapportDe(*ecoute, piste, {sonieIntegree(piste.echantillons, piste.frequence), std::nullopt}));
             return 0;
         }
         etatAppris = ecoute->etatHote();
@@ -100,8 +99,7 @@ int executer(const Options& o)
     // Le rendu : une instance neuve reçoit l'état appris, comme un projet rouvert.
     auto rendu = ouvrirPlugin(&etatAppris, choix, piste);
     mettreEnPlace(*rendu, choix, piste);
-    rendre(*rendu, piste, progression);
-    sonies.sortie = sonieIntegree(piste.echantillons, piste.frequence);
+    const auto sonies = rendre(*rendu, piste, progression);
     ecrirePiste(fichier(o.sortie), piste);
     if (o.etatSortie)
         ecrireOctets(fichier(*o.etatSortie), rendu->etatHote());

@@ -3,8 +3,6 @@
 #include <ebur128.h>
 
 #include <cmath>
-#include <memory>
-#include <vector>
 
 namespace talve::cli {
 
@@ -12,26 +10,52 @@ namespace {
 constexpr int trameMesure = 4096; // échantillons par canal entrelacés à la fois
 }
 
-double sonieIntegree(const juce::AudioBuffer<float>& piste, double frequence)
+struct MesureSonie::Compteur {
+    ebur128_state* etat;
+    ~Compteur()
+    {
+        if (etat != nullptr)
+            ebur128_destroy(&etat);
+    }
+};
+
+MesureSonie::MesureSonie(int nombreCanaux, double frequence)
+    : compteur(new Compteur{ebur128_init(static_cast<unsigned>(nombreCanaux),
+                                          static_cast<unsigned long>(std::lround(frequence)), EBUR128_MODE_I)}),
+      canaux(nombreCanaux), entrelace(static_cast<size_t>(trameMesure * nombreCanaux))
 {
-    const int canaux = piste.getNumChannels();
-    const std::unique_ptr<ebur128_state, void (*)(ebur128_state*)> etat(
-        ebur128_init(static_cast<unsigned>(canaux), static_cast<unsigned long>(std::lround(frequence)), EBUR128_MODE_I),
-        [](ebur128_state* e) { ebur128_destroy(&e); });
+}
+
+MesureSonie::~MesureSonie() = default;
+
+void MesureSonie::ajouter(const juce::AudioBuffer<float>& piste, int debut, int n)
+{
+    auto* etat = compteur->etat;
     if (etat == nullptr)
-        return -HUGE_VAL;
-    std::vector<float> entrelace(static_cast<size_t>(trameMesure * canaux));
-    for (int debut = 0; debut < piste.getNumSamples(); debut += trameMesure) {
-        const int n = std::min(trameMesure, piste.getNumSamples() - debut);
+        return;
+    for (int fait = 0; fait < n; fait += trameMesure) {
+        const int m = std::min(trameMesure, n - fait);
         for (int c = 0; c < canaux; ++c) {
-            const float* source = piste.getReadPointer(c, debut);
-            for (int i = 0; i < n; ++i)
+            const float* source = piste.getReadPointer(c, debut + fait);
+            for (int i = 0; i < m; ++i)
                 entrelace[static_cast<size_t>(i * canaux + c)] = source[i];
         }
-        ebur128_add_frames_float(etat.get(), entrelace.data(), static_cast<size_t>(n));
+        ebur128_add_frames_float(etat, entrelace.data(), static_cast<size_t>(m));
     }
+}
+
+double MesureSonie::integree() const
+{
     double sonie = -HUGE_VAL;
-    return ebur128_loudness_global(etat.get(), &sonie) == EBUR128_SUCCESS ? sonie : -HUGE_VAL;
+    return compteur->etat != nullptr && ebur128_loudness_global(compteur->etat, &sonie) == EBUR128_SUCCESS ? sonie
+                                                                                                           : -HUGE_VAL;
+}
+
+double sonieIntegree(const juce::AudioBuffer<float>& piste, double frequence)
+{
+    MesureSonie mesure(piste.getNumChannels(), frequence);
+    mesure.ajouter(piste, 0, piste.getNumSamples());
+    return mesure.integree();
 }
 
 } // namespace talve::cli

@@ -7,6 +7,7 @@
 #include "editeur/coeur/nombres.h"
 #include "processeur/parametres.h"
 #include "processeur/reference_fichier.h"
+#include "talve/mesure_sonie.h"
 #include "talve/echec.h"
 #include "talve/etat_fichier.h"
 
@@ -155,26 +156,26 @@ void mettreEnPlace(hote::HoteSansTete& h, const Choix& choix, const PisteAudio& 
     h.instance().reset();
 }
 
-void rendre(hote::HoteSansTete& h, PisteAudio& piste, Progression& progression)
+Sonies rendre(hote::HoteSansTete& h, PisteAudio& piste, Progression& progression)
 {
     auto& e = piste.echantillons;
     const int canaux = canauxTraites(piste);
-    juce::AudioBuffer<float> bloc(canaux, tailleBloc);
+    MesureSonie entree(e.getNumChannels(), piste.frequence), sortie(e.getNumChannels(), piste.frequence);
     const int blocsParEtape = std::max(1, static_cast<int>(trancheSecondes * piste.frequence / tailleBloc));
     int numero = 0;
     for (int debut = 0; debut < e.getNumSamples(); debut += tailleBloc, ++numero) {
         const int n = std::min(tailleBloc, e.getNumSamples() - debut);
-        bloc.setSize(canaux, n, false, false, true);
-        for (int c = 0; c < canaux; ++c)
-            bloc.copyFrom(c, 0, e, c, debut, n);
+        // Le plug-in travaille dans la piste même : une vue sur ses canaux, sans copie.
+        juce::AudioBuffer<float> bloc(e.getArrayOfWritePointers(), canaux, debut, n);
+        entree.ajouter(e, debut, n);
         h.traiter(bloc);
-        for (int c = 0; c < canaux; ++c)
-            e.copyFrom(c, debut, bloc, c, 0, n);
+        sortie.ajouter(e, debut, n);
         if (numero % blocsParEtape == 0)
             progression.montrer("Rendu ", static_cast<double>(debut) / e.getNumSamples(),
                                 nombreFrancais(debut / piste.frequence, 1) + " s");
     }
     progression.finir("Rendu fini : " + nombreFrancais(e.getNumSamples() / piste.frequence, 1) + " s.");
+    return {entree.integree(), sortie.integree()};
 }
 
 } // namespace talve::cli

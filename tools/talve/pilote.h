@@ -9,6 +9,7 @@
 #include "hote/hote_sans_tete.h"
 #include "talve/fichier_audio.h"
 #include "talve/progression.h"
+#include "talve/rapport.h"
 
 namespace talve::cli {
 
@@ -46,7 +47,8 @@ void apprendre(hote::HoteSansTete& h, const PisteAudio& piste, Progression& prog
 // silence, puis remet les filtres à zéro : le rendu qui suit commence avec la courbe pleinement en place.
 void mettreEnPlace(hote::HoteSansTete& h, const Choix& choix, const PisteAudio& piste);
 
-// Traite la piste entière en place (les canaux au-delà du deuxième ne sont pas touchés).
-void rendre(hote::HoteSansTete& h, PisteAudio& piste, Progression& progression);
+// Traite la piste entière en place (les canaux au-delà du deuxième ne sont pas touchés) ; rend la sonie
+// de l'entrée et de la sortie, mesurées dans le même passage.
+Sonies rendre(hote::HoteSansTete& h, PisteAudio& piste, Progression& progression);
 
 } // namespace talve::cli
