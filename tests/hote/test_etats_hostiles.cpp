@@ -51,8 +51,9 @@ TEST_F(EtatsHostiles, AucunNeCasseNiNeResteDansLeProjet)
         const auto avant = memoireKio("VmRSS");
         hote->restaurer(bloc);
         const auto enregistre = hote->etat();
-        if (const auto pic = memoireKio("VmHWM"); pic && avant)
+        if (const auto pic = memoireKio("VmHWM"); pic && avant) {
             EXPECT_LT(*pic - *avant, budgetMemoireKio) << "Kio en plus pendant le chargement et l'enregistrement";
+        }
 
         EXPECT_NEAR(hote->valeur("amount"), c.amountAttendu, 0.01f);
         EXPECT_NEAR(hote->valeur("famille"), c.familleAttendue, 0.01f);
@@ -74,9 +75,10 @@ TEST_F(EtatsHostiles, AucunNeCasseNiNeResteDansLeProjet)
             EXPECT_EQ(p->getNumAttributes(), 2);
             EXPECT_EQ(p->getStringAttribute("id"), ids[i]);
         }
-        if (lu->reference.presente)
+        if (lu->reference.presente) {
             EXPECT_TRUE(xml->getChildElement(nbParametres)->isEquivalentTo(
                 etat::elementReference(lu->reference).createXml().get(), false));
+        }
         const auto attendu = etat::elementAppris(lu->appris).createXml();
         EXPECT_TRUE(xml->getChildElement(nbParametres + avecReference)->isEquivalentTo(attendu.get(), false));
     }

@@ -22,8 +22,9 @@ TEST_F(FenetreWindows, SOuvreSePeintEtSeFermeSansRienLaisser)
         EXPECT_TRUE(attendreQue([&] { return pixelEcran(*fenetre, 30, 300) == palette.carte; }))
             << hex(pixelEcran(*fenetre, 30, 300));
         EXPECT_GT(nombreFenetres(), avant);
-        if (tour == 0)
+        if (tour == 0) {
             ASSERT_TRUE(enregistrerPng(fenetre->capturer(), capture("windows_920.png")));
+        }
         fenetre.reset();
         HoteSansTete::pomper(100);
         EXPECT_EQ(nombreFenetres(), avant) << "tour " << tour;
