@@ -1,21 +1,14 @@
 #include "moteur/cloche.h"
 
-#include <algorithm>
 #include <cmath>
+
+#include "moteur/constantes_cloche.h"
 
 namespace talve {
 
-namespace {
-constexpr double pi = 3.14159265358979323846;
-constexpr double qualite = 3.0;
-// Au-delà, la tangente exploserait : le centre est ramené sous Nyquist.
-constexpr double centreMaxRelatif = 0.49;
-} // namespace
-
 double tangenteCloche(int i, double frequenceEchantillonnage)
 {
-    const double centre = std::min(frequenceCloche(i), centreMaxRelatif * frequenceEchantillonnage);
-    return std::tan(pi * centre / frequenceEchantillonnage);
+    return tangenteCentre(frequenceCloche(i), frequenceEchantillonnage);
 }
 
 Cloche clocheAmortie(double g, double k, double m1)
@@ -32,7 +25,7 @@ Cloche clocheAmortie(double g, double k, double m1)
 Cloche concevoirCloche(double g, double gainDb)
 {
     const double a = std::pow(10.0, gainDb / 40.0);
-    const double k = 1.0 / (qualite * a);
+    const double k = 1.0 / (qualiteCloche * a);
     return clocheAmortie(g, k, k * (a * a - 1.0));
 }
 
