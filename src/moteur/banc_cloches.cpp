@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "moteur/vague.h"
+
 namespace talve {
 
 BancCloches::BancCloches(double frequenceEchantillonnage, Ordre o) : ordre(o)

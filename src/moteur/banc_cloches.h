@@ -1,7 +1,7 @@
 #pragma once
 // Le banc des 29 cloches en série, avec leurs états par canal et leurs rampes de coefficients.
 #include "moteur/cloche.h"
-#include "moteur/vague.h"
+#include "moteur/donnees_banc.h"
 
 namespace talve {
 
