@@ -1,18 +1,64 @@
 #include "moteur/banc_cloches.h"
 
+#include <algorithm>
 #include <cmath>
-
-#include "moteur/vague.h"
 
 namespace talve {
 
-BancCloches::BancCloches(double frequenceEchantillonnage, Ordre o) : ordre(o)
+namespace {
+
+bool processeurOffre(Ordre ordre)
+{
+#if defined(__x86_64__) || defined(__i386__)
+    // Avant tout constructeur statique aussi : l'initialisation est idempotente.
+    __builtin_cpu_init();
+    if (ordre == Ordre::avx2)
+        return __builtin_cpu_supports("avx2");
+    if (ordre == Ordre::avx512)
+        return __builtin_cpu_supports("avx512f");
+#endif
+    return ordre != Ordre::avx2 && ordre != Ordre::avx512;
+}
+
+Tranche trancheDe(Ordre ordre)
+{
+    switch (ordre) {
+    case Ordre::avx2: return trancheAvx2;
+    case Ordre::avx512: return trancheAvx512;
+    default: return nullptr;
+    }
+}
+
+Ordre retenir(Ordre demande)
+{
+    if (demande != Ordre::rapide && ordrePossible(demande))
+        return demande;
+    for (Ordre o : {Ordre::avx512, Ordre::avx2})
+        if (ordrePossible(o))
+            return o;
+    return Ordre::sse2;
+}
+
+} // namespace
+
+bool ordrePossible(Ordre ordre)
+{
+    const bool large = ordre == Ordre::avx2 || ordre == Ordre::avx512;
+    const bool compile = !large || trancheDe(ordre) != nullptr;
+    return compile && processeurOffre(ordre);
+}
+
+BancCloches::BancCloches(double frequenceEchantillonnage, Ordre ordre) : ordreDemande(ordre)
 {
     preparer(frequenceEchantillonnage);
 }
 
 void BancCloches::preparer(double frequenceEchantillonnage)
 {
+    ordreRetenu = retenir(ordreDemande);
+    // Les ordres larges reprennent bloc par bloc en paires une tranche qu'un état non fini a gâchée.
+    vague = ordreRetenu == Ordre::simple ? nullptr : vagueSse2;
+    tranche = trancheDe(ordreRetenu);
     for (int i = 0; i < nbCloches; ++i) {
         d.tangentes[idx(i)] = tangenteCloche(i, frequenceEchantillonnage);
         poserCloche(i, concevoirCloche(d.tangentes[idx(i)], gainsDb[idx(i)]));
@@ -37,9 +83,12 @@ void BancCloches::poserCloche(int bande, const Cloche& c)
 {
     d.cloches[idx(bande)] = c;
     d.fixes[idx(bande)] = diffuser(c);
+    const double coefficients[nbCoefficients] = {c.a1, c.a2, c.a3, c.m1};
+    for (size_t k = 0; k < nbCoefficients; ++k)
+        d.colonnes[k][idx(bande)] = coefficients[k];
 }
 
-void BancCloches::viser(int bande, float gain)
+void BancCloches::viserBande(int bande, float gain)
 {
     const size_t b = idx(bande);
     d.clochesDebut[b] = d.cloches[b];
@@ -51,13 +100,56 @@ void BancCloches::viser(int bande, float gain)
     }
 }
 
+void BancCloches::poserVisees(int bloc, int nbBandes)
+{
+    for (int b = 0; b < nbBandes; ++b)
+        viserBande(b, visees[idx(bloc)][idx(b)]);
+}
+
 void BancCloches::filtrer(float* gauche, float* droite, int n, int nbBandes)
 {
-    if (ordre == Ordre::rapide) {
-        if (droite != nullptr)
-            vagueStereo(gauche, droite, n, nbBandes, d);
-        else
-            vagueMono(gauche, n, nbBandes, d);
+    if (tranche != nullptr && filtrerTranche(gauche, droite, n, nbBandes))
+        return;
+    for (int bloc = 0; bloc * tailleBloc < n; ++bloc) {
+        const int debut = bloc * tailleBloc;
+        poserVisees(bloc, nbBandes);
+        filtrerBloc(gauche + debut, droite != nullptr ? droite + debut : nullptr, std::min(tailleBloc, n - debut),
+                    nbBandes);
+    }
+}
+
+// D'un seul tenant, les cloches de chaque bloc notées d'avance. Un état non fini à la fin ne
+// se résorbe jamais en chemin : s'il n'y en a pas, aucun bloc n'en a laissé, et la remise à
+// zéro n'aurait rien changé. S'il y en a, rien n'est écrit et la tranche est reprise bloc par
+// bloc depuis les cloches d'avant elle.
+bool BancCloches::filtrerTranche(float* gauche, float* droite, int n, int nbBandes)
+{
+    for (int b = 0; b < nbBandes; ++b) {
+        gainsReprise[idx(b)] = gainsDb[idx(b)];
+        clochesReprise[idx(b)] = d.cloches[idx(b)];
+    }
+    d.clochesTranche[0] = d.cloches;
+    d.rampeDansTranche = false;
+    for (int bloc = 0; bloc * tailleBloc < n; ++bloc) {
+        poserVisees(bloc, nbBandes);
+        d.enRampeTranche[idx(bloc)] = d.enRampe;
+        d.clochesTranche[idx(bloc) + 1] = d.cloches;
+        for (int b = 0; b < nbBandes; ++b)
+            d.rampeDansTranche = d.rampeDansTranche || d.enRampe[idx(b)];
+    }
+    if (tranche(gauche, droite, n, nbBandes, d))
+        return true;
+    for (int b = 0; b < nbBandes; ++b) {
+        gainsDb[idx(b)] = gainsReprise[idx(b)];
+        poserCloche(b, clochesReprise[idx(b)]);
+    }
+    return false;
+}
+
+void BancCloches::filtrerBloc(float* gauche, float* droite, int n, int nbBandes)
+{
+    if (vague != nullptr) {
+        vague(gauche, droite, n, nbBandes, d);
     } else {
         filtrerOrdreSimple(gauche, n, 0, nbBandes);
         if (droite != nullptr)

@@ -13,13 +13,8 @@ double tangenteCloche(int i, double frequenceEchantillonnage)
 
 Cloche clocheAmortie(double g, double k, double m1)
 {
-    Cloche c;
-    c.a1 = 1.0 / (1.0 + g * (g + k));
-    c.a2 = g * c.a1;
-    c.a3 = g * c.a2;
-    c.m1 = m1;
-    c.k = k;
-    return c;
+    const ContreReactions<double> a = contreReactions(g, k, 1.0);
+    return {a.a1, a.a2, a.a3, m1, k};
 }
 
 Cloche concevoirCloche(double g, double gainDb)

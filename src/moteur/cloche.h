@@ -16,8 +16,23 @@ struct Cloche {
 // Tangente de la cloche i, son centre borné sous Nyquist pour que la tangente reste finie.
 double tangenteCloche(int i, double frequenceEchantillonnage);
 
-// La cloche d'amortissement k et de poids m1 sur la tangente g : la conception et la rampe
-// passent toutes deux par ici, donc une rampe finit sur les coefficients conçus, au bit près.
+template <class V>
+struct ContreReactions {
+    V a1, a2, a3;
+};
+
+// Contre-réactions de l'amortissement k sur la tangente g ; V est un double ou un paquet de
+// doubles, un vaut 1. Conception et rampes, dans tous les ordres, passent par ici : une rampe
+// finit sur les coefficients conçus, au bit près.
+template <class V>
+inline ContreReactions<V> contreReactions(V g, V k, V un)
+{
+    const V a1 = un / (un + g * (g + k));
+    const V a2 = g * a1;
+    return {a1, a2, g * a2};
+}
+
+// La cloche d'amortissement k et de poids m1 sur la tangente g.
 Cloche clocheAmortie(double g, double k, double m1);
 
 // La cloche de gain gainDb (dB au centre) sur la tangente g ; à 0 dB, m1 = 0 : identité exacte.

@@ -27,6 +27,13 @@ struct alignas(16) CoefficientsDiffuses {
     double m1[nbCanaux];
 };
 
+// Une tranche : des blocs filtrés d'un seul tenant par les ordres larges, comme bloc après bloc.
+constexpr int blocsParTranche = 16;
+constexpr int tailleTranche = blocsParTranche * tailleBloc;
+// Ordres larges : bandes arrondies au registre le plus large (8 doubles).
+constexpr int bandesAlignees = 32;
+constexpr int nbCoefficients = 4; // a1, a2, a3, m1
+
 struct DonneesBanc {
     std::array<double, nbCloches> tangentes{};
     std::array<Cloche, nbCloches> cloches{};      // coefficients visés
@@ -37,6 +44,19 @@ struct DonneesBanc {
     std::array<EtatsBande, nbCloches> etats2{};
     // Ordre rapide : coefficients d'un groupe en rampe, échantillon par échantillon.
     std::array<CoefficientsDiffuses, tailleBloc * bandesParGroupe> rampesGroupe{};
+    // Ordres larges : cloches rangées un coefficient par ligne, bande par bande…
+    alignas(64) std::array<std::array<double, bandesAlignees>, nbCoefficients> colonnes{};
+    // … la tranche en cours : cloches avant elle puis à la fin de chaque bloc, bandes qui
+    // glissent dans chaque bloc…
+    std::array<std::array<Cloche, nbCloches>, blocsParTranche + 1> clochesTranche{};
+    std::array<std::array<bool, nbCloches>, blocsParTranche> enRampeTranche{};
+    bool rampeDansTranche = false;
+    // … les coefficients de tailleBloc pas de la vague quand des bandes glissent,
+    // [coefficient][pas][bande]…
+    alignas(64) std::array<double, nbCoefficients * tailleBloc * bandesAlignees> rampesLarges{};
+    // … et ce qui entre dans la vague et en sort, un double par canal et par pas.
+    alignas(64) std::array<double, nbCanaux * (tailleTranche + bandesAlignees)> entreeVague{};
+    alignas(64) std::array<double, nbCanaux * (tailleTranche + bandesAlignees)> sortieVague{};
 };
 
 } // namespace talve

@@ -1,6 +1,7 @@
 #include "moteur/egaliseur.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace talve {
@@ -58,15 +59,25 @@ void Egaliseur::traiter(float* gauche, float* droite, int n, double quantite, bo
     reprendreCourbe(publication);
     if (!aUneCourbe)
         return;
-    for (int debut = 0; debut < n; debut += tailleBloc) {
-        const int taille = std::min(tailleBloc, n - debut);
-        const double gain = calculerBloc(taille, quantite, contourne);
+    // Les gains de chaque bloc d'une tranche d'abord, puis le banc d'un seul tenant.
+    std::array<double, blocsParTranche> gains;
+    for (int debut = 0; debut < n; debut += tailleTranche) {
+        const int taille = std::min(tailleTranche, n - debut);
+        const int nbBlocs = (taille + tailleBloc - 1) / tailleBloc;
+        for (int bloc = 0; bloc < nbBlocs; ++bloc)
+            gains[static_cast<size_t>(bloc)] =
+                calculerBloc(bloc, std::min(tailleBloc, taille - bloc * tailleBloc), quantite, contourne);
         float* d = droite != nullptr ? droite + debut : nullptr;
         banc.filtrer(gauche + debut, d, taille, nbBandesActives);
-        appliquerGain(gauche + debut, taille, gainSortie, gain);
-        if (d != nullptr)
-            appliquerGain(d, taille, gainSortie, gain);
-        gainSortie = gain;
+        for (int bloc = 0; bloc < nbBlocs; ++bloc) {
+            const int decalage = bloc * tailleBloc;
+            const int longueur = std::min(tailleBloc, taille - decalage);
+            const double gain = gains[static_cast<size_t>(bloc)];
+            appliquerGain(gauche + debut + decalage, longueur, gainSortie, gain);
+            if (d != nullptr)
+                appliquerGain(d + decalage, longueur, gainSortie, gain);
+            gainSortie = gain;
+        }
     }
 }
 
@@ -83,14 +94,14 @@ void Egaliseur::reprendreCourbe(const CourbePubliee& publication)
     nbBandesActives = std::min(nbBandesUtiles, bandesCourbe);
 }
 
-double Egaliseur::calculerBloc(int n, double quantite, bool contourne)
+double Egaliseur::calculerBloc(int bloc, int n, double quantite, bool contourne)
 {
     const double secondes = n / frequenceEchantillonnage;
     fondu.avancer(secondes);
     const double m = fondu.position();
     const double effective = lissage.avancer(secondes, quantite, contourne);
     for (int b = 0; b < nbBandesActives; ++b)
-        banc.viser(b, static_cast<float>(fondu.gainDb(b, m) * effective));
+        banc.viser(bloc, b, static_cast<float>(fondu.gainDb(b, m) * effective));
 
     const double compensation = fondu.compensationDb(effective, m);
     affichageFondu.store(static_cast<float>(m), std::memory_order_relaxed);

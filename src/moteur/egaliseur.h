@@ -38,7 +38,9 @@ public:
 
 private:
     void reprendreCourbe(const CourbePubliee& publication);
-    double calculerBloc(int n, double quantite, bool contourne);
+    // Le bloc `bloc` de la tranche en cours : avance lissage et fondu, fixe ce que visent les
+    // bandes, rend le gain de sortie.
+    double calculerBloc(int bloc, int n, double quantite, bool contourne);
 
     double frequenceEchantillonnage;
     int nbBandesUtiles;

@@ -10,9 +10,18 @@ namespace talve {
 
 CoefficientsDiffuses diffuser(const Cloche& c);
 
-// n ≤ tailleBloc échantillons en place à travers les bandes 0..nbBandes − 1 ; les états non
-// finis restent à remettre à zéro.
-void vagueStereo(float* gauche, float* droite, int n, int nbBandes, DonneesBanc& banc);
-void vagueMono(float* x, int n, int nbBandes, DonneesBanc& banc);
+// Un ordre rapide : n ≤ tailleBloc échantillons en place à travers les bandes 0..nbBandes − 1,
+// droite nulle pour un signal mono ; les états non finis restent à remettre à zéro.
+using Vague = void (*)(float* gauche, float* droite, int n, int nbBandes, DonneesBanc& banc);
+
+// Paires de doubles (SSE2, ou doubles seuls ailleurs) : le repli de toute machine, et la référence
+// des ordres plus larges.
+extern const Vague vagueSse2;
+// Une tranche de n ≤ tailleTranche échantillons d'un seul tenant, en registres de 4 et 8 doubles
+// (vague_large.h), les cloches de chaque bloc notées d'avance dans le banc. Rend faux sans rien
+// écrire si un état finit non fini ; nuls s'ils ne sont pas compilés ici.
+using Tranche = bool (*)(float* gauche, float* droite, int n, int nbBandes, DonneesBanc& banc);
+extern const Tranche trancheAvx2;
+extern const Tranche trancheAvx512;
 
 } // namespace talve
