@@ -88,22 +88,31 @@ void BancCloches::poserCloche(int bande, const Cloche& c)
         d.colonnes[k][idx(bande)] = coefficients[k];
 }
 
-void BancCloches::viserBande(int bande, float gain)
+bool BancCloches::poserVisees(int bloc, int nbBandes)
 {
-    const size_t b = idx(bande);
-    d.clochesDebut[b] = d.cloches[b];
-    // Comparaison stricte dans les deux sens : un gain non numérique ne change rien.
-    d.enRampe[b] = gain > gainsDb[b] || gain < gainsDb[b];
-    if (d.enRampe[b]) {
-        gainsDb[b] = gain;
-        poserCloche(bande, concevoirCloche(d.tangentes[b], gain));
+    // Les amplitudes de toutes les bandes qui changent, puis leurs cloches : chaque calcul
+    // attend moins le précédent.
+    std::array<int, nbCloches> changees;
+    std::array<double, nbCloches> amplitudes;
+    size_t nbChangees = 0;
+    for (int bande = 0; bande < nbBandes; ++bande) {
+        const size_t b = idx(bande);
+        const float gain = visees[idx(bloc)][b];
+        // Comparaison stricte dans les deux sens : un gain non numérique ne change rien.
+        d.enRampe[b] = gain > gainsDb[b] || gain < gainsDb[b];
+        if (d.enRampe[b]) {
+            gainsDb[b] = gain;
+            changees[nbChangees] = bande;
+            amplitudes[nbChangees++] = amplitudeCloche(gain);
+        }
     }
-}
-
-void BancCloches::poserVisees(int bloc, int nbBandes)
-{
-    for (int b = 0; b < nbBandes; ++b)
-        viserBande(b, visees[idx(bloc)][idx(b)]);
+    // Les cloches du début ne servent qu'aux bandes qui glissent.
+    for (size_t i = 0; i < nbChangees; ++i) {
+        const size_t b = idx(changees[i]);
+        d.clochesDebut[b] = d.cloches[b];
+        poserCloche(changees[i], clocheDAmplitude(d.tangentes[b], amplitudes[i]));
+    }
+    return nbChangees > 0;
 }
 
 void BancCloches::filtrer(float* gauche, float* droite, int n, int nbBandes)
@@ -128,14 +137,22 @@ bool BancCloches::filtrerTranche(float* gauche, float* droite, int n, int nbBand
         gainsReprise[idx(b)] = gainsDb[idx(b)];
         clochesReprise[idx(b)] = d.cloches[idx(b)];
     }
-    d.clochesTranche[0] = d.cloches;
+    // Le détail bloc par bloc ne sert qu'aux tranches où des bandes glissent : noté à partir de
+    // la première rampe, les blocs d'avant ayant tous les cloches d'avant la tranche.
     d.rampeDansTranche = false;
     for (int bloc = 0; bloc * tailleBloc < n; ++bloc) {
-        poserVisees(bloc, nbBandes);
-        d.enRampeTranche[idx(bloc)] = d.enRampe;
-        d.clochesTranche[idx(bloc) + 1] = d.cloches;
-        for (int b = 0; b < nbBandes; ++b)
-            d.rampeDansTranche = d.rampeDansTranche || d.enRampe[idx(b)];
+        const bool rampe = poserVisees(bloc, nbBandes);
+        if (rampe && !d.rampeDansTranche) {
+            for (int avant = 0; avant <= bloc; ++avant) {
+                d.clochesTranche[idx(avant)] = clochesReprise;
+                d.enRampeTranche[idx(avant)] = {};
+            }
+            d.rampeDansTranche = true;
+        }
+        if (d.rampeDansTranche) {
+            d.enRampeTranche[idx(bloc)] = d.enRampe;
+            d.clochesTranche[idx(bloc) + 1] = d.cloches;
+        }
     }
     if (tranche(gauche, droite, n, nbBandes, d))
         return true;

@@ -45,8 +45,7 @@ public:
 private:
     static size_t idx(int i) { return static_cast<size_t>(i); }
     void poserCloche(int bande, const Cloche& c);
-    void viserBande(int bande, float gain);
-    void poserVisees(int bloc, int nbBandes);
+    bool poserVisees(int bloc, int nbBandes); // vrai si une bande glisse
     bool filtrerTranche(float* gauche, float* droite, int n, int nbBandes);
     void filtrerBloc(float* gauche, float* droite, int n, int nbBandes);
     void filtrerOrdreSimple(float* x, int n, int canal, int nbBandes);

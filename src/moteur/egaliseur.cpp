@@ -107,7 +107,12 @@ double Egaliseur::calculerBloc(int bloc, int n, double quantite, bool contourne)
     affichageFondu.store(static_cast<float>(m), std::memory_order_relaxed);
     affichageQuantite.store(static_cast<float>(effective), std::memory_order_relaxed);
     affichageCompensationDb.store(static_cast<float>(compensation), std::memory_order_relaxed);
-    return compensation == 0.0 ? 1.0 : std::pow(10.0, compensation / 20.0);
+    // Compensation établie : pas de puissance à recalculer à chaque bloc.
+    if (!(compensation == compensationCalculee)) {
+        compensationCalculee = compensation;
+        gainCompensation = compensation == 0.0 ? 1.0 : std::pow(10.0, compensation / 20.0);
+    }
+    return gainCompensation;
 }
 
 } // namespace talve

@@ -50,6 +50,8 @@ private:
     Fondu fondu;
     LissageQuantite lissage;
     double gainSortie = 1.0;
+    double compensationCalculee = 0.0; // en dB, et son gain linéaire
+    double gainCompensation = 1.0;
     bool aUneCourbe = false;
     std::uint32_t sequenceLue = 0;
 

@@ -21,7 +21,12 @@ double LissageQuantite::avancer(double secondes, double quantite, bool contourne
         quantiteIntermediaire = a;
         quantiteLissee = a;
     }
-    const double suite = 1.0 - std::exp(-secondes / constanteLissage);
+    // Les blocs ont presque tous la même durée : pas d'exponentielle à recalculer à chaque fois.
+    if (!(secondes == secondesCalculees)) {
+        secondesCalculees = secondes;
+        suiteCalculee = 1.0 - std::exp(-secondes / constanteLissage);
+    }
+    const double suite = suiteCalculee;
     quantiteIntermediaire += (a - quantiteIntermediaire) * suite;
     quantiteLissee += (quantiteIntermediaire - quantiteLissee) * suite;
     if (std::abs(a - quantiteLissee) < ecartAccroche && std::abs(a - quantiteIntermediaire) < ecartAccroche) {

@@ -74,6 +74,7 @@ private:
     struct Trajet {
         double debutK, pasK, debutM, pasM;
     };
+    static constexpr int nbTrajets = 4;
 
     int blocBorne(int bloc) const { return bloc < 0 ? 0 : bloc < nbBlocs ? bloc : nbBlocs - 1; }
     int longueurBloc(int bloc) const { return bloc == nbBlocs - 1 ? n - bloc * tailleBloc : tailleBloc; }
@@ -165,58 +166,78 @@ private:
                     banc.colonnes[static_cast<size_t>(c)][static_cast<size_t>(b)];
     }
 
+    // Les trajets des bandes dans le bloc (borné à la tranche), une fois par bloc : chaque
+    // fenêtre lit ceux de son bloc et du précédent.
+    void noterTrajets(int bloc, double (&trajets)[nbTrajets][bandesAlignees], bool (&rampes)[bandesAlignees]) const
+    {
+        for (int j = 0; j < R * P; ++j) {
+            const bool reelle = j < nbBandes;
+            const Trajet t = reelle ? trajet(bloc, j) : Trajet{0.0, 0.0, 0.0, 0.0};
+            const double valeurs[nbTrajets] = {t.debutK, t.pasK, t.debutM, t.pasM};
+            for (int v = 0; v < nbTrajets; ++v)
+                trajets[v][j] = valeurs[v];
+            rampes[j] = reelle && glisse(bloc, j);
+        }
+    }
+
     // Les coefficients des pas [tailleBloc·f, tailleBloc·(f + 1)) : au pas local ρ, la bande j
     // traite l'échantillon d'indice ρ − j + 1 dans le bloc f s'il est positif, sinon celui
     // d'indice ρ − j + 1 + tailleBloc dans le bloc f − 1.
     void tabulerFenetre(int f)
     {
-        for (int r = 0; r < R; ++r) {
-            alignas(64) double debutK[2][P], pasK[2][P], debutM[2][P], pasM[2][P], tangente[P], bande[P];
-            bool rampe = false;
-            for (int i = 0; i < P; ++i) {
-                const int j = P * r + i;
-                bande[i] = j;
-                tangente[i] = j < nbBandes ? banc.tangentes[static_cast<size_t>(j)] : 0.0;
-                for (int avant = 0; avant < 2; ++avant) {
-                    const int bloc = blocBorne(f - avant);
-                    const Trajet t = j < nbBandes ? trajet(bloc, j) : Trajet{0.0, 0.0, 0.0, 0.0};
-                    debutK[avant][i] = t.debutK;
-                    pasK[avant][i] = t.pasK;
-                    debutM[avant][i] = t.debutM;
-                    pasM[avant][i] = t.pasM;
-                    rampe = rampe || (j < nbBandes && glisse(bloc, j));
+        const int courant = f % 2;
+        if (f == 0)
+            noterTrajets(0, trajets[1], rampes[1]);
+        if (f == 0 || blocBorne(f) != blocBorne(f - 1))
+            noterTrajets(blocBorne(f), trajets[courant], rampes[courant]);
+        else
+            for (int v = 0; v < nbTrajets; ++v)
+                for (int j = 0; j < R * P; ++j) {
+                    trajets[courant][v][j] = trajets[1 - courant][v][j];
+                    rampes[courant][j] = rampes[1 - courant][j];
                 }
-            }
+        for (int r = 0; r < R; ++r) {
+            bool rampe = false;
+            for (int j = P * r; j < P * r + P; ++j)
+                rampe = rampe || rampes[0][j] || rampes[1][j];
             double* lignes = table() + r * pasRegistre;
             if (rampe)
-                tabulerRampe(lignes, debutK, pasK, debutM, pasM, tangente, bande);
+                tabulerRampe(lignes, r, trajets[courant], trajets[1 - courant]);
             else
                 tabulerFixe(lignes, r, f);
         }
         finirRampes(f);
     }
 
-    void tabulerRampe(double* lignes, const double (&debutK)[2][P], const double (&pasK)[2][P],
-                      const double (&debutM)[2][P], const double (&pasM)[2][P], const double (&tangente)[P],
-                      const double (&bande)[P])
+    void tabulerRampe(double* lignes, int r, const double (&courant)[nbTrajets][bandesAlignees],
+                      const double (&avant)[nbTrajets][bandesAlignees])
     {
+        alignas(64) double pas0[largeur], tangente[P], bande[P];
         // Un paquet couvre `canaux` pas locaux consécutifs.
-        alignas(64) double pas0[largeur];
         for (int l = 0; l < largeur; ++l)
             pas0[l] = l / P;
+        for (int i = 0; i < P; ++i) {
+            const int j = P * r + i;
+            bande[i] = j;
+            tangente[i] = j < nbBandes ? banc.tangentes[static_cast<size_t>(j)] : 0.0;
+        }
         const V g = T::diffuser(tangente), j = T::diffuser(bande), un = T::partout(1.0);
         const V blocEntier = T::partout(tailleBloc), avance = T::partout(canaux);
+        V parcours[nbTrajets][2];
+        for (int v = 0; v < nbTrajets; ++v) {
+            parcours[v][0] = T::diffuser(&courant[v][P * r]);
+            parcours[v][1] = T::diffuser(&avant[v][P * r]);
+        }
         V rho = T::charger(pas0);
         for (int ligne = 0; ligne < tailleBloc; ligne += canaux) {
-            const auto avant = T::inferieur(rho, j);
+            const auto dansAvant = T::inferieur(rho, j);
             const V u0 = rho - j + un;
-            const V u = T::garder(u0, u0 + blocEntier, avant);
-            const V dk = T::garder(T::diffuser(debutK[0]), T::diffuser(debutK[1]), avant);
-            const V pk = T::garder(T::diffuser(pasK[0]), T::diffuser(pasK[1]), avant);
-            const V dm = T::garder(T::diffuser(debutM[0]), T::diffuser(debutM[1]), avant);
-            const V pm = T::garder(T::diffuser(pasM[0]), T::diffuser(pasM[1]), avant);
-            const auto a = contreReactions(g, dk + u * pk, un);
-            const V valeurs[nbCoefficients] = {a.a1, a.a2, a.a3, dm + u * pm};
+            const V u = T::garder(u0, u0 + blocEntier, dansAvant);
+            V t[nbTrajets];
+            for (int v = 0; v < nbTrajets; ++v)
+                t[v] = T::garder(parcours[v][0], parcours[v][1], dansAvant);
+            const auto a = contreReactions(g, t[0] + u * t[1], un);
+            const V valeurs[nbCoefficients] = {a.a1, a.a2, a.a3, t[2] + u * t[3]};
             for (int c = 0; c < nbCoefficients; ++c)
                 T::ranger(lignes + c * pasCoefficient + ligne * P, valeurs[c]);
             rho = rho + avance;
@@ -227,13 +248,18 @@ private:
     void tabulerFixe(double* lignes, int r, int f)
     {
         const int bloc = blocBorne(f);
+        alignas(64) double valeurs[nbCoefficients][P];
         for (int i = 0; i < P; ++i) {
             const int j = P * r + i;
             const Cloche c = j < nbBandes ? finDuBloc(bloc, j) : Cloche{};
-            const double valeurs[nbCoefficients] = {c.a1, c.a2, c.a3, c.m1};
+            const double coefficients[nbCoefficients] = {c.a1, c.a2, c.a3, c.m1};
             for (int k = 0; k < nbCoefficients; ++k)
-                for (int ligne = 0; ligne < tailleBloc; ++ligne)
-                    lignes[k * pasCoefficient + ligne * P + i] = valeurs[k];
+                valeurs[k][i] = coefficients[k];
+        }
+        for (int k = 0; k < nbCoefficients; ++k) {
+            const V ligne = T::diffuser(valeurs[k]);
+            for (int l = 0; l < tailleBloc; l += canaux)
+                T::ranger(lignes + k * pasCoefficient + l * P, ligne);
         }
     }
 
@@ -324,6 +350,9 @@ private:
     const int nbBlocs;
     const int nbPas;
     DonneesBanc& banc;
+    // Trajets (debutK, pasK, debutM, pasM) du bloc de la fenêtre et du précédent, tour à tour.
+    alignas(64) double trajets[2][nbTrajets][bandesAlignees];
+    bool rampes[2][bandesAlignees];
     alignas(64) double etats1[R][largeur];
     alignas(64) double etats2[R][largeur];
     alignas(64) double sorties[R][largeur]; // sortie de chaque registre au dernier pas
