@@ -61,7 +61,7 @@ struct Avx2 {
         return _mm256_castsi256_pd(_mm256_set_epi64x(bits & 8u ? -1 : 0, bits & 4u ? -1 : 0, bits & 2u ? -1 : 0,
                                                      bits & 1u ? -1 : 0));
     }
-    static Masque inferieur(V a, V b) { return _mm256_cmp_pd(a.v, b.v, _CMP_LT_OQ); }
+    static Masque auMoins(V a, V b) { return _mm256_cmp_pd(a.v, b.v, _CMP_GE_OQ); }
     static V garder(V ancien, V nouveau, Masque m) { return {_mm256_blendv_pd(ancien.v, nouveau.v, m)}; }
     // Par paires de mots de 32 bits : les doubles q et q + bandes en tête.
     static Index indexSortie(int q)

@@ -54,7 +54,7 @@ struct Avx512 {
         return {_mm512_permutex2var_pd(courant.v, index, _mm512_zextpd128_pd512(e))};
     }
     static Masque masque(unsigned bits) { return static_cast<Masque>(bits); }
-    static Masque inferieur(V a, V b) { return _mm512_cmp_pd_mask(a.v, b.v, _CMP_LT_OQ); }
+    static Masque auMoins(V a, V b) { return _mm512_cmp_pd_mask(a.v, b.v, _CMP_GE_OQ); }
     static V garder(V ancien, V nouveau, Masque m) { return {_mm512_mask_blend_pd(m, ancien.v, nouveau.v)}; }
     static Index indexSortie(int q) { return _mm512_set_epi64(0, 0, 0, 0, 0, 0, q + bandes, q); }
     static void extraire(V v, Index index, double* destination)

@@ -4,8 +4,10 @@
 // quand la première traite t, et chaque registre reçoit, décalé d'une bande, ce que le registre
 // précédent a rendu au pas d'avant : tout le banc avance en une seule vague, aucune cloche
 // n'attend la précédente. La vague traverse la tranche d'un seul tenant : une bande change de
-// coefficients au pas où elle passe d'un bloc au suivant, et seuls le premier et le dernier
-// blocs d'une tranche ont des bandes à l'arrêt, dont les états ne bougent pas.
+// coefficients au pas où elle passe d'un bloc au suivant, et seuls les bords de la tranche ont
+// des bandes à l'arrêt, dont les états ne bougent pas.
+// Quand des bandes glissent, les coefficients de chaque pas viennent d'une table de tailleBloc
+// pas, [coefficient][pas][bande], remplie avant chaque fenêtre de tailleBloc pas.
 // Chaque récurrence garde les opérations de l'ordre simple dans le même ordre, sans contraction
 // en FMA, et chaque bande lit le float que la précédente a écrit : les bits sont les siens.
 //
@@ -20,9 +22,9 @@ namespace talve {
 //   arrondirFloat ; decaler(courant, precedent) : chaque bande prend la sortie de la bande
 //   d'avant, la première celle de la dernière bande du précédent ; decalerEntree(courant,
 //   echantillon) : la première prend l'échantillon (un double par canal) ; masque(un bit par
-//   double) ; inferieur(a, b) : le masque de a < b ; garder(ancien, nouveau, masque) : nouveau
-//   là où le masque est mis ; indexSortie(q) et extraire(v, index, destination) : les doubles de
-//   la bande q de chaque canal.
+//   double) ; auMoins(a, b) : le masque de a ≥ b ; garder(ancien, nouveau, masque) : nouveau là
+//   où le masque est mis ; indexSortie(q) et extraire(v, index, destination) : les doubles de la
+//   bande q de chaque canal.
 template <class T, int R>
 class VagueLarge {
 public:
@@ -40,9 +42,10 @@ public:
             copierFixes();
             parcourir(0, nbPas, 0);
         } else {
+            preparerTable();
             for (int debut = 0; debut < nbPas; debut += tailleBloc) {
                 tabulerFenetre(debut / tailleBloc);
-                parcourir(debut, debut + tailleBloc < nbPas ? debut + tailleBloc : nbPas, P);
+                parcourir(debut, debut + tailleBloc < nbPas ? debut + tailleBloc : nbPas, bandesAlignees);
             }
         }
         if (!etatsFinis())
@@ -57,10 +60,11 @@ private:
     static constexpr int largeur = T::largeur;
     static constexpr int canaux = T::canaux;
     static constexpr int P = largeur / canaux; // bandes par registre
-    // Table des coefficients : [coefficient][registre][pas de la fenêtre][bande du registre].
-    static constexpr int pasRegistre = tailleBloc * P;
-    static constexpr int pasCoefficient = bandesAlignees * tailleBloc;
-    static_assert(R * P <= bandesAlignees, "trop de registres");
+    // Les bandes des registres, et celles de la table, arrondies à des paquets entiers.
+    static constexpr int bandes = R * P;
+    static constexpr int bandesTable = (bandes + largeur - 1) / largeur * largeur;
+    static constexpr int pasCoefficient = tailleBloc * bandesAlignees;
+    static_assert(bandesTable <= bandesAlignees, "trop de bandes");
     static_assert(pasCoefficient * nbCoefficients <= static_cast<int>(DonneesBanc{}.rampesLarges.size()),
                   "table des rampes trop courte");
 
@@ -68,34 +72,17 @@ private:
         V a1, a2, a3, m1;
     };
 
-    // Ce que la bande j fait dans le bloc `bloc` : k et m1 au départ et leur pas par échantillon,
-    // ceux de clocheEnRampe. Une bande qui ne glisse pas a un pas nul : la formule rend alors sa
-    // cloche telle quelle, au bit près.
+    // Ce qu'une bande fait dans un bloc : départ et pas de k et de m1, ceux de clocheEnRampe. Une
+    // bande qui ne glisse pas a un pas nul : la formule rend alors sa cloche telle quelle, au bit
+    // près.
+    enum Parametre { debutK, pasK, debutM, pasM, nbParametres };
+    using Parametres = double[nbParametres][bandesAlignees];
+
     struct Trajet {
-        double debutK, pasK, debutM, pasM;
+        V debutK, pasK, debutM, pasM;
     };
-    static constexpr int nbTrajets = 4;
 
-    int blocBorne(int bloc) const { return bloc < 0 ? 0 : bloc < nbBlocs ? bloc : nbBlocs - 1; }
-    int longueurBloc(int bloc) const { return bloc == nbBlocs - 1 ? n - bloc * tailleBloc : tailleBloc; }
-    const Cloche& finDuBloc(int bloc, int j) const
-    {
-        return banc.clochesTranche[static_cast<size_t>(bloc) + 1][static_cast<size_t>(j)];
-    }
-    bool glisse(int bloc, int j) const
-    {
-        return banc.enRampeTranche[static_cast<size_t>(bloc)][static_cast<size_t>(j)];
-    }
-
-    Trajet trajet(int bloc, int j) const
-    {
-        const Cloche& fin = finDuBloc(bloc, j);
-        if (!glisse(bloc, j))
-            return {fin.k, 0.0, fin.m1, 0.0};
-        const Cloche& debut = banc.clochesTranche[static_cast<size_t>(bloc)][static_cast<size_t>(j)];
-        const int longueur = longueurBloc(bloc);
-        return {debut.k, (fin.k - debut.k) / longueur, debut.m1, (fin.m1 - debut.m1) / longueur};
-    }
+    double* table() { return banc.rampesLarges.data(); }
 
     void chargerEtats()
     {
@@ -155,127 +142,102 @@ private:
         }
     }
 
-    double* table() { return banc.rampesLarges.data(); }
-
-    // Sans rampe dans la tranche : une seule ligne par registre, lue à chaque pas.
+    // Sans rampe dans la tranche : une seule ligne, lue à chaque pas.
     void copierFixes()
     {
         for (int c = 0; c < nbCoefficients; ++c)
-            for (int b = 0; b < R * P; ++b)
-                table()[c * pasCoefficient + (b / P) * pasRegistre + b % P] =
-                    banc.colonnes[static_cast<size_t>(c)][static_cast<size_t>(b)];
+            for (int j = 0; j < bandesAlignees; ++j)
+                table()[c * pasCoefficient + j] = banc.colonnes[static_cast<size_t>(c)][static_cast<size_t>(j)];
     }
 
-    // Les trajets des bandes dans le bloc (borné à la tranche), une fois par bloc : chaque
-    // fenêtre lit ceux de son bloc et du précédent.
-    void noterTrajets(int bloc, double (&trajets)[nbTrajets][bandesAlignees], bool (&rampes)[bandesAlignees]) const
+    int borner(int bloc) const { return bloc < 0 ? 0 : bloc < nbBlocs ? bloc : nbBlocs - 1; }
+    int longueurBloc(int bloc) const { return bloc == nbBlocs - 1 ? n - bloc * tailleBloc : tailleBloc; }
+    const Cloche& cloche(int ligne, int j) const
     {
-        for (int j = 0; j < R * P; ++j) {
+        return banc.clochesTranche[static_cast<size_t>(ligne)][static_cast<size_t>(j)];
+    }
+
+    void noterBloc(int bloc, Parametres& p) const
+    {
+        const int duree = longueurBloc(bloc);
+        for (int j = 0; j < bandesTable; ++j) {
             const bool reelle = j < nbBandes;
-            const Trajet t = reelle ? trajet(bloc, j) : Trajet{0.0, 0.0, 0.0, 0.0};
-            const double valeurs[nbTrajets] = {t.debutK, t.pasK, t.debutM, t.pasM};
-            for (int v = 0; v < nbTrajets; ++v)
-                trajets[v][j] = valeurs[v];
-            rampes[j] = reelle && glisse(bloc, j);
+            const Cloche fin = reelle ? cloche(bloc + 1, j) : Cloche{};
+            const bool glisse = reelle && banc.enRampeTranche[static_cast<size_t>(bloc)][static_cast<size_t>(j)];
+            const Cloche& debut = glisse ? cloche(bloc, j) : fin;
+            p[debutK][j] = debut.k;
+            p[pasK][j] = glisse ? (fin.k - debut.k) / duree : 0.0;
+            p[debutM][j] = debut.m1;
+            p[pasM][j] = glisse ? (fin.m1 - debut.m1) / duree : 0.0;
         }
     }
 
-    // Les coefficients des pas [tailleBloc·f, tailleBloc·(f + 1)) : au pas local ρ, la bande j
-    // traite l'échantillon d'indice ρ − j + 1 dans le bloc f s'il est positif, sinon celui
-    // d'indice ρ − j + 1 + tailleBloc dans le bloc f − 1.
-    void tabulerFenetre(int f)
+    Trajet trajet(const Parametres& p, int q) const
     {
-        const int courant = f % 2;
-        if (f == 0)
-            noterTrajets(0, trajets[1], rampes[1]);
-        if (f == 0 || blocBorne(f) != blocBorne(f - 1))
-            noterTrajets(blocBorne(f), trajets[courant], rampes[courant]);
-        else
-            for (int v = 0; v < nbTrajets; ++v)
-                for (int j = 0; j < R * P; ++j) {
-                    trajets[courant][v][j] = trajets[1 - courant][v][j];
-                    rampes[courant][j] = rampes[1 - courant][j];
-                }
-        for (int r = 0; r < R; ++r) {
-            bool rampe = false;
-            for (int j = P * r; j < P * r + P; ++j)
-                rampe = rampe || rampes[0][j] || rampes[1][j];
-            double* lignes = table() + r * pasRegistre;
-            if (rampe)
-                tabulerRampe(lignes, r, trajets[courant], trajets[1 - courant]);
-            else
-                tabulerFixe(lignes, r, f);
-        }
-        finirRampes(f);
+        return {T::charger(p[debutK] + q), T::charger(p[pasK] + q), T::charger(p[debutM] + q),
+                T::charger(p[pasM] + q)};
     }
 
-    void tabulerRampe(double* lignes, int r, const double (&courant)[nbTrajets][bandesAlignees],
-                      const double (&avant)[nbTrajets][bandesAlignees])
+    void preparerTable()
     {
-        alignas(64) double pas0[largeur], tangente[P], bande[P];
-        // Un paquet couvre `canaux` pas locaux consécutifs.
-        for (int l = 0; l < largeur; ++l)
-            pas0[l] = l / P;
-        for (int i = 0; i < P; ++i) {
-            const int j = P * r + i;
-            bande[i] = j;
-            tangente[i] = j < nbBandes ? banc.tangentes[static_cast<size_t>(j)] : 0.0;
+        for (int j = 0; j < bandesTable; ++j) {
+            tangentes[j] = j < nbBandes ? banc.tangentes[static_cast<size_t>(j)] : 0.0;
+            numeros[j] = j;
         }
-        const V g = T::diffuser(tangente), j = T::diffuser(bande), un = T::partout(1.0);
-        const V blocEntier = T::partout(tailleBloc), avance = T::partout(canaux);
-        V parcours[nbTrajets][2];
-        for (int v = 0; v < nbTrajets; ++v) {
-            parcours[v][0] = T::diffuser(&courant[v][P * r]);
-            parcours[v][1] = T::diffuser(&avant[v][P * r]);
-        }
-        V rho = T::charger(pas0);
-        for (int ligne = 0; ligne < tailleBloc; ligne += canaux) {
-            const auto dansAvant = T::inferieur(rho, j);
-            const V u0 = rho - j + un;
-            const V u = T::garder(u0, u0 + blocEntier, dansAvant);
-            V t[nbTrajets];
-            for (int v = 0; v < nbTrajets; ++v)
-                t[v] = T::garder(parcours[v][0], parcours[v][1], dansAvant);
-            const auto a = contreReactions(g, t[0] + u * t[1], un);
-            const V valeurs[nbCoefficients] = {a.a1, a.a2, a.a3, t[2] + u * t[3]};
-            for (int c = 0; c < nbCoefficients; ++c)
-                T::ranger(lignes + c * pasCoefficient + ligne * P, valeurs[c]);
-            rho = rho + avance;
-        }
+        // Un bloc d'avant la tranche, que seules des bandes à l'arrêt liraient.
+        noterBloc(0, parametres[1]);
     }
 
-    // Aucune bande du registre ne glisse dans les blocs f − 1 et f : leurs cloches sont les mêmes.
-    void tabulerFixe(double* lignes, int r, int f)
+    // Les coefficients des pas de la fenêtre w, avec les trajets des blocs w − 1 et w : celui de
+    // w est noté ici, celui de w − 1 l'a été pour la fenêtre d'avant, tour à tour dans les deux
+    // tables.
+    void tabulerFenetre(int w)
     {
-        const int bloc = blocBorne(f);
-        alignas(64) double valeurs[nbCoefficients][P];
-        for (int i = 0; i < P; ++i) {
-            const int j = P * r + i;
-            const Cloche c = j < nbBandes ? finDuBloc(bloc, j) : Cloche{};
-            const double coefficients[nbCoefficients] = {c.a1, c.a2, c.a3, c.m1};
+        blocAvant = blocCourant;
+        blocCourant = borner(w);
+        noterBloc(blocCourant, parametres[w % 2]);
+        courant = &parametres[w % 2];
+        avant = &parametres[(w + 1) % 2];
+        for (int ligne = 0; ligne < tailleBloc; ++ligne)
+            tabulerLigne(ligne);
+    }
+
+    // Les coefficients du pas local ρ. La bande j y traite l'échantillon d'indice u = ρ − j + 1
+    // du bloc de la fenêtre si ρ ≥ j, sinon u = ρ − j + 1 + tailleBloc du bloc d'avant.
+    void tabulerLigne(int rho)
+    {
+        const V pas = T::partout(rho), un = T::partout(1.0), avantDecalage = T::partout(tailleBloc + 1);
+        double* ligne = table() + rho * bandesAlignees;
+        for (int q = 0; q < bandesTable; q += largeur) {
+            const V j = T::charger(numeros + q);
+            const auto dansCourant = T::auMoins(pas, j);
+            const Trajet a = trajet(*avant, q), c = trajet(*courant, q);
+            const V u = pas - j + T::garder(avantDecalage, un, dansCourant);
+            const auto contre = contreReactions(
+                T::charger(tangentes + q),
+                T::garder(a.debutK, c.debutK, dansCourant) + u * T::garder(a.pasK, c.pasK, dansCourant), un);
+            const V valeurs[nbCoefficients] = {
+                contre.a1, contre.a2, contre.a3,
+                T::garder(a.debutM, c.debutM, dansCourant) + u * T::garder(a.pasM, c.pasM, dansCourant)};
             for (int k = 0; k < nbCoefficients; ++k)
-                valeurs[k][i] = coefficients[k];
+                T::ranger(ligne + k * pasCoefficient + q, valeurs[k]);
         }
-        for (int k = 0; k < nbCoefficients; ++k) {
-            const V ligne = T::diffuser(valeurs[k]);
-            for (int l = 0; l < tailleBloc; l += canaux)
-                T::ranger(lignes + k * pasCoefficient + l * P, ligne);
-        }
+        // Le dernier échantillon d'un bloc tourne exactement sur la cloche visée : dans cette
+        // ligne, au plus une bande finit le bloc d'avant, au plus une celui de la fenêtre.
+        const int finAvant = rho + tailleBloc + 1 - longueurBloc(blocAvant);
+        const int finCourant = rho + 1 - longueurBloc(blocCourant);
+        finir(ligne, blocAvant, finAvant, finAvant > rho && finAvant < nbBandes);
+        finir(ligne, blocCourant, finCourant, finCourant >= 0 && finCourant < nbBandes);
     }
 
-    // Le dernier échantillon d'un bloc tourne exactement sur la cloche visée.
-    void finirRampes(int f)
+    void finir(double* ligne, int bloc, int j, bool dansLaTable)
     {
-        for (int j = 0; j < nbBandes; ++j)
-            for (int bloc = f - 1; bloc <= f; ++bloc) {
-                const int ligne = bloc * tailleBloc + longueurBloc(bloc) - 1 + j - f * tailleBloc;
-                if (bloc < 0 || bloc >= nbBlocs || ligne < 0 || ligne >= tailleBloc || !glisse(bloc, j))
-                    continue;
-                const Cloche& c = finDuBloc(bloc, j);
-                const double valeurs[nbCoefficients] = {c.a1, c.a2, c.a3, c.m1};
-                for (int k = 0; k < nbCoefficients; ++k)
-                    table()[k * pasCoefficient + (j / P) * pasRegistre + ligne * P + j % P] = valeurs[k];
-            }
+        if (!dansLaTable)
+            return;
+        const Cloche& c = cloche(bloc + 1, j);
+        const double valeurs[nbCoefficients] = {c.a1, c.a2, c.a3, c.m1};
+        for (int k = 0; k < nbCoefficients; ++k)
+            ligne[k * pasCoefficient + j] = valeurs[k];
     }
 
     // Bandes toutes au travail de P·R − 1 à n − 1 : sans masque ; avant et après, celles qui ne
@@ -291,14 +253,14 @@ private:
     }
 
     // Les bandes du registre au travail au pas k : l'échantillon k − P·r − i est dans la tranche.
-    typename T::Masque masqueAuPas(int k, int r) const
+    unsigned bandesAuTravail(int k, int r) const
     {
         const int d = k - P * r;
         unsigned bits = 0;
         for (int i = 0; i < P; ++i)
             if (d - i >= 0 && d - i < n)
                 bits |= 1u << i;
-        return T::masque(canaux == 2 ? bits | bits << P : bits);
+        return bits;
     }
 
     template <bool bord>
@@ -317,16 +279,24 @@ private:
             V nouveaux[R];
 #pragma GCC unroll 16
             for (int r = 0; r < R; ++r) {
+                nouveaux[r] = y[r];
+                unsigned travail = 0;
+                if constexpr (bord) {
+                    // Au bord, un registre dont aucune bande ne travaille n'est pas calculé.
+                    travail = bandesAuTravail(k, r);
+                    if (travail == 0)
+                        continue;
+                }
                 const V x = r == 0 ? T::decalerEntree(y[0], entree + canaux * k)
                                    : T::decaler(y[r], y[r > 0 ? r - 1 : 0]);
-                const double* c = lignes + r * pasRegistre;
+                const double* c = lignes + P * r;
                 const Coefficients coefficients{T::diffuser(c), T::diffuser(c + pasCoefficient),
                                                 T::diffuser(c + 2 * pasCoefficient),
                                                 T::diffuser(c + 3 * pasCoefficient)};
                 V e1 = s1[r], e2 = s2[r];
                 nouveaux[r] = T::arrondirFloat(avancerCloche(x, e1, e2, coefficients));
                 if constexpr (bord) {
-                    const auto m = masqueAuPas(k, r);
+                    const auto m = T::masque(canaux == 2 ? travail | travail << P : travail);
                     s1[r] = T::garder(s1[r], e1, m);
                     s2[r] = T::garder(s2[r], e2, m);
                 } else {
@@ -350,12 +320,18 @@ private:
     const int nbBlocs;
     const int nbPas;
     DonneesBanc& banc;
-    // Trajets (debutK, pasK, debutM, pasM) du bloc de la fenêtre et du précédent, tour à tour.
-    alignas(64) double trajets[2][nbTrajets][bandesAlignees];
-    bool rampes[2][bandesAlignees];
     alignas(64) double etats1[R][largeur];
     alignas(64) double etats2[R][largeur];
     alignas(64) double sorties[R][largeur]; // sortie de chaque registre au dernier pas
+    // Les trajets des blocs de la fenêtre et du précédent, tour à tour ; les tangentes et les
+    // numéros des bandes.
+    alignas(64) Parametres parametres[2];
+    const Parametres* courant = nullptr;
+    const Parametres* avant = nullptr;
+    int blocCourant = 0;
+    int blocAvant = 0;
+    alignas(64) double tangentes[bandesAlignees];
+    alignas(64) double numeros[bandesAlignees];
 };
 
 // R registres suffisent pour nbBandes : le plus petit nombre, fixé à la compilation.
