@@ -80,22 +80,9 @@ struct Avx2 {
     }
 };
 
-template <int Canaux>
-bool filtrerCanaux(float* gauche, float* droite, int n, int nbBandes, DonneesBanc& banc)
-{
-    constexpr int registres = bandesAlignees / Avx2<Canaux>::bandes;
-    return vagueLarge<Avx2<Canaux>, registres>(gauche, droite, n, nbBandes, banc);
-}
-
-bool filtrer(float* gauche, float* droite, int n, int nbBandes, DonneesBanc& banc)
-{
-    return droite != nullptr ? filtrerCanaux<2>(gauche, droite, n, nbBandes, banc)
-                             : filtrerCanaux<1>(gauche, nullptr, n, nbBandes, banc);
-}
-
 } // namespace
 
-const Tranche trancheAvx2 = filtrer;
+const Tranche trancheAvx2 = filtrerLarge<Avx2>;
 
 } // namespace talve
 

@@ -67,22 +67,9 @@ struct Avx512 {
     }
 };
 
-template <int Canaux>
-bool filtrerCanaux(float* gauche, float* droite, int n, int nbBandes, DonneesBanc& banc)
-{
-    constexpr int registres = bandesAlignees / Avx512<Canaux>::bandes;
-    return vagueLarge<Avx512<Canaux>, registres>(gauche, droite, n, nbBandes, banc);
-}
-
-bool filtrer(float* gauche, float* droite, int n, int nbBandes, DonneesBanc& banc)
-{
-    return droite != nullptr ? filtrerCanaux<2>(gauche, droite, n, nbBandes, banc)
-                             : filtrerCanaux<1>(gauche, nullptr, n, nbBandes, banc);
-}
-
 } // namespace
 
-const Tranche trancheAvx512 = filtrer;
+const Tranche trancheAvx512 = filtrerLarge<Avx512>;
 
 } // namespace talve
 

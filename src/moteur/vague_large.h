@@ -348,4 +348,13 @@ bool vagueLarge(float* gauche, float* droite, int n, int nbBandes, DonneesBanc& 
     return VagueLarge<T, R>(n, nbBandes, banc).filtrer(gauche, droite);
 }
 
+// Le point d'entrée d'un jeu d'instructions : Jeu<2> pour la stéréo, Jeu<1> pour le mono.
+template <template <int> class Jeu>
+bool filtrerLarge(float* gauche, float* droite, int n, int nbBandes, DonneesBanc& banc)
+{
+    if (droite != nullptr)
+        return vagueLarge<Jeu<2>, bandesAlignees / Jeu<2>::bandes>(gauche, droite, n, nbBandes, banc);
+    return vagueLarge<Jeu<1>, bandesAlignees / Jeu<1>::bandes>(gauche, nullptr, n, nbBandes, banc);
+}
+
 } // namespace talve
