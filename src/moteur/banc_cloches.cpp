@@ -83,13 +83,14 @@ void BancCloches::poserCloche(int bande, const Cloche& c)
 {
     d.cloches[idx(bande)] = c;
     d.fixes[idx(bande)] = diffuser(c);
-    const double coefficients[nbCoefficients] = {c.a1, c.a2, c.a3, c.m1};
-    for (size_t k = 0; k < nbCoefficients; ++k)
-        d.colonnes[k][idx(bande)] = coefficients[k];
 }
 
 bool BancCloches::poserVisees(int bloc, int nbBandes)
 {
+    if (commeAvant[idx(bloc)]) {
+        std::fill(d.enRampe.begin(), d.enRampe.begin() + nbBandes, false);
+        return false;
+    }
     // Les amplitudes de toutes les bandes qui changent, puis leurs cloches : chaque calcul
     // attend moins le précédent.
     std::array<int, nbCloches> changees;

@@ -25,7 +25,13 @@ public:
 
     // Début du bloc `bloc` de la prochaine tranche : la bande vise ce gain ; si la valeur change,
     // ses coefficients glissent pendant ce bloc au lieu de sauter.
-    void viser(int bloc, int bande, float gainDb) { visees[idx(bloc)][idx(bande)] = gainDb; }
+    void viser(int bloc, int bande, float gainDb)
+    {
+        visees[idx(bloc)][idx(bande)] = gainDb;
+        commeAvant[idx(bloc)] = false;
+    }
+    // Toutes les bandes visent au bloc `bloc` ce qu'elles visaient au précédent.
+    void viserCommeAvant(int bloc) { commeAvant[idx(bloc)] = true; }
 
     // Filtre une tranche de n ≤ tailleTranche échantillons en place à travers les bandes
     // 0..nbBandes − 1 : ses blocs de tailleBloc (le dernier peut être plus court) l'un après
@@ -57,6 +63,7 @@ private:
     Tranche tranche = nullptr; // d'un seul tenant, pour les ordres larges
     std::array<float, nbCloches> gainsDb{};
     std::array<std::array<float, nbCloches>, blocsParTranche> visees{};
+    std::array<bool, blocsParTranche> commeAvant{};
     // Avant la tranche, pour la reprendre bloc par bloc.
     std::array<float, nbCloches> gainsReprise{};
     std::array<Cloche, nbCloches> clochesReprise{};

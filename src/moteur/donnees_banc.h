@@ -28,7 +28,7 @@ struct alignas(16) CoefficientsDiffuses {
 };
 
 // Une tranche : des blocs filtrés d'un seul tenant par les ordres larges, comme bloc après bloc.
-constexpr int blocsParTranche = 16;
+constexpr int blocsParTranche = 32;
 constexpr int tailleTranche = blocsParTranche * tailleBloc;
 // Ordres larges : bandes arrondies au registre le plus large (8 doubles).
 constexpr int bandesAlignees = 32;
@@ -39,20 +39,18 @@ struct DonneesBanc {
     std::array<Cloche, nbCloches> cloches{};      // coefficients visés
     std::array<Cloche, nbCloches> clochesDebut{}; // coefficients au début du bloc
     std::array<bool, nbCloches> enRampe{};        // les coefficients glissent pendant le bloc
-    std::array<CoefficientsDiffuses, nbCloches> fixes{}; // cloches, prêtes pour l'ordre rapide
+    std::array<CoefficientsDiffuses, nbCloches> fixes{}; // cloches, prêtes pour l'ordre en paires
     std::array<EtatsBande, nbCloches> etats1{};
     std::array<EtatsBande, nbCloches> etats2{};
-    // Ordre rapide : coefficients d'un groupe en rampe, échantillon par échantillon.
+    // Ordre en paires : coefficients d'un groupe en rampe, échantillon par échantillon.
     std::array<CoefficientsDiffuses, tailleBloc * bandesParGroupe> rampesGroupe{};
-    // Ordres larges : cloches rangées un coefficient par ligne, bande par bande…
-    alignas(64) std::array<std::array<double, bandesAlignees>, nbCoefficients> colonnes{};
-    // … la tranche en cours : cloches avant elle puis à la fin de chaque bloc, bandes qui
-    // glissent dans chaque bloc…
+    // Ordres larges : la tranche en cours, cloches avant elle puis à la fin de chaque bloc, et
+    // bandes qui glissent dans chaque bloc…
     std::array<std::array<Cloche, nbCloches>, blocsParTranche + 1> clochesTranche{};
     std::array<std::array<bool, nbCloches>, blocsParTranche> enRampeTranche{};
     bool rampeDansTranche = false;
-    // … les coefficients de tailleBloc pas de la vague quand des bandes glissent,
-    // [coefficient][pas][bande]…
+    // … les coefficients de tailleBloc pas de la vague, [coefficient][pas][bande] (une seule
+    // ligne quand aucune bande ne glisse)…
     alignas(64) std::array<double, nbCoefficients * tailleBloc * bandesAlignees> rampesLarges{};
     // … et ce qui entre dans la vague et en sort, un double par canal et par pas.
     alignas(64) std::array<double, nbCanaux * (tailleTranche + bandesAlignees)> entreeVague{};

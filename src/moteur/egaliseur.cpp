@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace talve {
 
@@ -49,6 +50,7 @@ double Egaliseur::preparer(double frequenceDemandee)
     frequenceEchantillonnage = frequenceDemandee > frequenceMinimale ? frequenceDemandee : frequenceParDefaut;
     nbBandesUtiles = clochesUtiles(frequenceEchantillonnage);
     nbBandesActives = std::min(nbBandesUtiles, bandesCourbe);
+    oublierVisees();
     banc.preparer(frequenceEchantillonnage);
     return frequenceEchantillonnage;
 }
@@ -92,6 +94,14 @@ void Egaliseur::reprendreCourbe(const CourbePubliee& publication)
     bandesCourbe = std::clamp(p.nbCloches, 0, nbCloches);
     aUneCourbe = true;
     nbBandesActives = std::min(nbBandesUtiles, bandesCourbe);
+    oublierVisees();
+}
+
+// Les bandes actives ou la courbe ont changé : le prochain bloc vise de nouveau chaque bande.
+void Egaliseur::oublierVisees()
+{
+    melangeVise = std::numeric_limits<double>::quiet_NaN();
+    quantiteVisee = std::numeric_limits<double>::quiet_NaN();
 }
 
 double Egaliseur::calculerBloc(int bloc, int n, double quantite, bool contourne)
@@ -100,8 +110,15 @@ double Egaliseur::calculerBloc(int bloc, int n, double quantite, bool contourne)
     fondu.avancer(secondes);
     const double m = fondu.position();
     const double effective = lissage.avancer(secondes, quantite, contourne);
-    for (int b = 0; b < nbBandesActives; ++b)
-        banc.viser(bloc, b, static_cast<float>(fondu.gainDb(b, m) * effective));
+    // Ni fondu ni Amount n'ont bougé depuis le bloc d'avant : les gains visés non plus.
+    if (m == melangeVise && effective == quantiteVisee) {
+        banc.viserCommeAvant(bloc);
+    } else {
+        for (int b = 0; b < nbBandesActives; ++b)
+            banc.viser(bloc, b, static_cast<float>(fondu.gainDb(b, m) * effective));
+        melangeVise = m;
+        quantiteVisee = effective;
+    }
 
     const double compensation = fondu.compensationDb(effective, m);
     affichageFondu.store(static_cast<float>(m), std::memory_order_relaxed);

@@ -142,12 +142,15 @@ private:
         }
     }
 
-    // Sans rampe dans la tranche : une seule ligne, lue à chaque pas.
+    // Sans rampe dans la tranche : une seule ligne, les cloches visées, lue à chaque pas.
     void copierFixes()
     {
-        for (int c = 0; c < nbCoefficients; ++c)
-            for (int j = 0; j < bandesAlignees; ++j)
-                table()[c * pasCoefficient + j] = banc.colonnes[static_cast<size_t>(c)][static_cast<size_t>(j)];
+        for (int j = 0; j < bandesTable; ++j) {
+            const Cloche c = j < nbBandes ? banc.cloches[static_cast<size_t>(j)] : Cloche{};
+            const double valeurs[nbCoefficients] = {c.a1, c.a2, c.a3, c.m1};
+            for (int k = 0; k < nbCoefficients; ++k)
+                table()[k * pasCoefficient + j] = valeurs[k];
+        }
     }
 
     int borner(int bloc) const { return bloc < 0 ? 0 : bloc < nbBlocs ? bloc : nbBlocs - 1; }
