@@ -87,20 +87,24 @@ double coutHorloge()
     return meilleur;
 }
 
-// ns par trame de chaque bloc de la séance.
+// ns par trame de chaque bloc de la séance. Avec une accélération, chaque bloc attend son heure
+// comme chez un hôte, hors de la mesure ; sans, ils s'enchaînent.
 template <class Traiter, class Publier>
 std::vector<double> passe(const std::vector<float>& g, const std::vector<float>& d, Traiter traiter,
-                          Publier publier, double horloge)
+                          Publier publier, double horloge, double acceleration = 0.0)
 {
     std::vector<float> bg(blocHote), bd(blocHote);
     std::vector<double> couts;
     double tPrecedent = -1.0;
+    const auto depart = std::chrono::steady_clock::now();
     for (size_t debut = 0; debut + blocHote <= g.size(); debut += blocHote) {
         const double t = static_cast<double>(debut) / mesure::fs;
         const Instant i = seance(t, tPrecedent);
         tPrecedent = t;
         if (i.publier)
             publier(courbeNumero(i.numero), i.fondu);
+        if (acceleration > 0.0)
+            std::this_thread::sleep_until(depart + std::chrono::duration<double>(t / acceleration));
         std::copy_n(g.begin() + static_cast<long>(debut), blocHote, bg.begin());
         std::copy_n(d.begin() + static_cast<long>(debut), blocHote, bd.begin());
         const double avant = mesure::tempsFil();
@@ -179,13 +183,9 @@ int main(int argc, char** argv)
         Moteur m;
         m.brancherParametres(&famille, &cible, &pente);
         m.preparer(mesure::fs);
-        const auto depart = std::chrono::steady_clock::now();
-        size_t blocs = 0;
         moteur = passe(
             gauche, droite,
             [&](float* bg, float* bd, double q, bool c) {
-                const double secondes = static_cast<double>(blocs++ * blocHote) / mesure::fs / accelerationMoteur;
-                std::this_thread::sleep_until(depart + std::chrono::duration<double>(secondes));
                 float* canaux[] = {bg, bd};
                 m.traiter(canaux, 2, blocHote, q, c);
             },
@@ -194,7 +194,7 @@ int main(int argc, char** argv)
                 if (++publications % 3 == 0)
                     m.demanderReecoute();
             },
-            horloge);
+            horloge, accelerationMoteur);
     }
 
     std::printf("%g min de son stéréo à %g kHz, blocs de %d, dénormaux coupés comme par l'hôte.\n", minutes,
