@@ -52,9 +52,9 @@ struct DonneesBanc {
     // … les coefficients de tailleBloc pas de la vague, [coefficient][pas][bande] (une seule
     // ligne quand aucune bande ne glisse)…
     alignas(64) std::array<double, nbCoefficients * tailleBloc * bandesAlignees> rampesLarges{};
-    // … et ce qui entre dans la vague et en sort, un double par canal et par pas.
-    alignas(64) std::array<double, nbCanaux * (tailleTranche + bandesAlignees)> entreeVague{};
-    alignas(64) std::array<double, nbCanaux * (tailleTranche + bandesAlignees)> sortieVague{};
+    // … et ce qui entre dans la vague et en sort, un float par canal et par pas.
+    alignas(64) std::array<float, nbCanaux * (tailleTranche + bandesAlignees)> entreeVague{};
+    alignas(64) std::array<float, nbCanaux * (tailleTranche + bandesAlignees)> sortieVague{};
 };
 
 } // namespace talve

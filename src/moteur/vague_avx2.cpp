@@ -47,14 +47,14 @@ struct Avx2 {
         else
             return {_mm256_shuffle_pd(_mm256_permute2f128_pd(precedent.v, courant.v, 0x21), courant.v, 0b0101)};
     }
-    static V decalerEntree(V courant, const double* echantillon)
+    static V decalerEntree(V courant, const float* echantillon)
     {
+        const __m128d e = _mm_cvtps_pd(lireFloats<Avx2>(echantillon));
         if constexpr (canaux == 2)
-            return {_mm256_shuffle_pd(_mm256_broadcast_pd(reinterpret_cast<const __m128d*>(echantillon)), courant.v,
-                                      0b0100)};
+            return {_mm256_shuffle_pd(_mm256_broadcast_pd(&e), courant.v, 0b0100)};
         else
-            return {_mm256_shuffle_pd(_mm256_permute2f128_pd(_mm256_broadcast_sd(echantillon), courant.v, 0x20),
-                                      courant.v, 0b0100)};
+            return {_mm256_shuffle_pd(_mm256_permute2f128_pd(_mm256_broadcastsd_pd(e), courant.v, 0x20), courant.v,
+                                      0b0100)};
     }
     static Masque masque(unsigned bits)
     {
@@ -69,20 +69,16 @@ struct Avx2 {
         const int r = q + bandes;
         return _mm256_set_epi32(0, 0, 0, 0, 2 * r + 1, 2 * r, 2 * q + 1, 2 * q);
     }
-    static void extraire(V v, Index index, double* destination)
+    static void extraire(V v, Index index, float* destination)
     {
         const __m256 permute = _mm256_permutevar8x32_ps(_mm256_castpd_ps(v.v), index);
-        const __m128d paire = _mm256_castpd256_pd128(_mm256_castps_pd(permute));
-        if constexpr (canaux == 2)
-            _mm_storeu_pd(destination, paire);
-        else
-            _mm_store_sd(destination, paire);
+        ecrireFloats<Avx2>(destination, _mm_cvtpd_ps(_mm256_castpd256_pd128(_mm256_castps_pd(permute))));
     }
 };
 
 } // namespace
 
-const Tranche trancheAvx2 = filtrerLarge<Avx2>;
+const Tranche trancheAvx2 = filtrerLarge<Avx2<2>, Avx2<1>>;
 
 } // namespace talve
 

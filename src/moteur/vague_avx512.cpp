@@ -46,30 +46,26 @@ struct Avx512 {
                                           : _mm512_set_epi64(6, 5, 4, 3, 2, 1, 0, 15);
         return {_mm512_permutex2var_pd(courant.v, index, precedent.v)};
     }
-    static V decalerEntree(V courant, const double* echantillon)
+    static V decalerEntree(V courant, const float* echantillon)
     {
         const __m512i index = canaux == 2 ? _mm512_set_epi64(6, 5, 4, 9, 2, 1, 0, 8)
                                           : _mm512_set_epi64(6, 5, 4, 3, 2, 1, 0, 8);
-        const __m128d e = canaux == 2 ? _mm_loadu_pd(echantillon) : _mm_load_sd(echantillon);
+        const __m128d e = _mm_cvtps_pd(lireFloats<Avx512>(echantillon));
         return {_mm512_permutex2var_pd(courant.v, index, _mm512_zextpd128_pd512(e))};
     }
     static Masque masque(unsigned bits) { return static_cast<Masque>(bits); }
     static Masque auMoins(V a, V b) { return _mm512_cmp_pd_mask(a.v, b.v, _CMP_GE_OQ); }
     static V garder(V ancien, V nouveau, Masque m) { return {_mm512_mask_blend_pd(m, ancien.v, nouveau.v)}; }
     static Index indexSortie(int q) { return _mm512_set_epi64(0, 0, 0, 0, 0, 0, q + bandes, q); }
-    static void extraire(V v, Index index, double* destination)
+    static void extraire(V v, Index index, float* destination)
     {
-        const __m128d paire = _mm512_castpd512_pd128(_mm512_permutexvar_pd(index, v.v));
-        if constexpr (canaux == 2)
-            _mm_storeu_pd(destination, paire);
-        else
-            _mm_store_sd(destination, paire);
+        ecrireFloats<Avx512>(destination, _mm_cvtpd_ps(_mm512_castpd512_pd128(_mm512_permutexvar_pd(index, v.v))));
     }
 };
 
 } // namespace
 
-const Tranche trancheAvx512 = filtrerLarge<Avx512>;
+const Tranche trancheAvx512 = filtrerLarge<Avx512<2>, Avx512<1>>;
 
 } // namespace talve
 

@@ -13,18 +13,39 @@
 //
 // Inclus seulement par les fichiers compilés pour un jeu d'instructions : tout ici dépend de
 // leur type local T, pour que rien d'inline compilé avec ces instructions ne serve ailleurs.
+#include <immintrin.h>
+
 #include "moteur/donnees_banc.h"
 
 namespace talve {
+
+// Un float par canal, en tête d'un registre de 4, et retour.
+template <class T>
+__m128 lireFloats(const float* p)
+{
+    if constexpr (T::canaux == 2)
+        return _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)));
+    else
+        return _mm_load_ss(p);
+}
+
+template <class T>
+void ecrireFloats(float* p, __m128 f)
+{
+    if constexpr (T::canaux == 2)
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(p), _mm_castps_si128(f));
+    else
+        _mm_store_ss(p, f);
+}
 
 // T fournit : V (paquet de T::largeur doubles, + − × /), T::canaux, Masque, Index, et
 //   charger, ranger, partout ; diffuser (P doubles, répétés sur chaque canal) ;
 //   arrondirFloat ; decaler(courant, precedent) : chaque bande prend la sortie de la bande
 //   d'avant, la première celle de la dernière bande du précédent ; decalerEntree(courant,
-//   echantillon) : la première prend l'échantillon (un double par canal) ; masque(un bit par
+//   echantillon) : la première prend l'échantillon (un float par canal) ; masque(un bit par
 //   double) ; auMoins(a, b) : le masque de a ≥ b ; garder(ancien, nouveau, masque) : nouveau là
-//   où le masque est mis ; indexSortie(q) et extraire(v, index, destination) : les doubles de la
-//   bande q de chaque canal.
+//   où le masque est mis ; indexSortie(q) et extraire(v, index, destination) : en floats, les
+//   doubles de la bande q de chaque canal.
 template <class T, int R>
 class VagueLarge {
 public:
@@ -123,22 +144,22 @@ private:
     // bandes à l'arrêt liront.
     void preparerEntree(const float* gauche, const float* droite)
     {
-        double* entree = banc.entreeVague.data();
+        float* entree = banc.entreeVague.data();
         for (int k = 0; k < nbPas; ++k) {
-            entree[canaux * k] = k < n ? gauche[k] : 0.0;
+            entree[canaux * k] = k < n ? gauche[k] : 0.0f;
             if (canaux == 2)
-                entree[canaux * k + 1] = k < n ? droite[k] : 0.0;
+                entree[canaux * k + 1] = k < n ? droite[k] : 0.0f;
         }
     }
 
     // L'échantillon t sort de la dernière bande au pas t + nbBandes − 1.
     void rendreSorties(float* gauche, float* droite) const
     {
-        const double* sortie = banc.sortieVague.data() + canaux * (nbBandes - 1);
+        const float* sortie = banc.sortieVague.data() + canaux * (nbBandes - 1);
         for (int t = 0; t < n; ++t) {
-            gauche[t] = static_cast<float>(sortie[canaux * t]);
+            gauche[t] = sortie[canaux * t];
             if (canaux == 2)
-                droite[t] = static_cast<float>(sortie[canaux * t + 1]);
+                droite[t] = sortie[canaux * t + 1];
         }
     }
 
@@ -276,8 +297,8 @@ private:
             y[r] = T::charger(sorties[r]);
         }
         const auto index = T::indexSortie(nbBandes - 1 - P * (R - 1));
-        const double* entree = banc.entreeVague.data();
-        double* sortie = banc.sortieVague.data();
+        const float* entree = banc.entreeVague.data();
+        float* sortie = banc.sortieVague.data();
         for (int k = debut; k < fin; ++k, lignes += pasLigne) {
             V nouveaux[R];
 #pragma GCC unroll 16
@@ -351,13 +372,14 @@ bool vagueLarge(float* gauche, float* droite, int n, int nbBandes, DonneesBanc& 
     return VagueLarge<T, R>(n, nbBandes, banc).filtrer(gauche, droite);
 }
 
-// Le point d'entrée d'un jeu d'instructions : Jeu<2> pour la stéréo, Jeu<1> pour le mono.
-template <template <int> class Jeu>
+// Le point d'entrée d'un jeu d'instructions, stéréo et mono. Des types, non un modèle de modèle :
+// l'instance reste propre au fichier qui la compile.
+template <class Stereo, class Mono>
 bool filtrerLarge(float* gauche, float* droite, int n, int nbBandes, DonneesBanc& banc)
 {
     if (droite != nullptr)
-        return vagueLarge<Jeu<2>, bandesAlignees / Jeu<2>::bandes>(gauche, droite, n, nbBandes, banc);
-    return vagueLarge<Jeu<1>, bandesAlignees / Jeu<1>::bandes>(gauche, nullptr, n, nbBandes, banc);
+        return vagueLarge<Stereo, bandesAlignees / Stereo::bandes>(gauche, droite, n, nbBandes, banc);
+    return vagueLarge<Mono, bandesAlignees / Mono::bandes>(gauche, nullptr, n, nbBandes, banc);
 }
 
 } // namespace talve
