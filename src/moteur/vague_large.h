@@ -86,7 +86,7 @@ private:
     static constexpr int bandesTable = (bandes + largeur - 1) / largeur * largeur;
     static constexpr int pasCoefficient = tailleBloc * bandesAlignees;
     static_assert(bandesTable <= bandesAlignees, "trop de bandes");
-    static_assert(pasCoefficient * nbCoefficients <= static_cast<int>(DonneesBanc{}.rampesLarges.size()),
+    static_assert(pasCoefficient * nbCoefficients <= std::tuple_size<decltype(DonneesBanc::rampesLarges)>::value,
                   "table des rampes trop courte");
 
     struct Coefficients {
