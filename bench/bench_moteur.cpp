@@ -1,5 +1,6 @@
 // Coût de traiter à 48 kHz en stéréo, blocs de 512 échantillons, les 29 bandes actives : en
-// régime établi et quand toutes les bandes sont en rampe, ordre rapide contre ordre simple.
+// régime établi et quand toutes les bandes sont en rampe, chaque ordre du banc ; le moteur entier
+// dans l'ordre que la préparation choisit.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <cstring>
 #include <vector>
 
+#include "mesures.h"
 #include "moteur/egaliseur.h"
 #include "moteur/moteur.h"
 
@@ -14,7 +16,6 @@ using namespace talve;
 
 namespace {
 
-constexpr double fs = 48000.0;
 constexpr int blocHote = 512;
 constexpr int pourcent = 100;
 // Deux Amount entre lesquels on alterne à chaque bloc : le lissage ne s'établit jamais et
@@ -22,39 +23,12 @@ constexpr int pourcent = 100;
 constexpr double quantiteBasse = 0.6;
 constexpr double quantiteHaute = 1.4;
 
-Courbe courbeMesure()
-{
-    Courbe c{};
-    for (int i = 0; i < nbCloches; ++i)
-        c[static_cast<size_t>(i)] = static_cast<float>(4.0 * std::sin(0.8 * i) - 1.0);
-    return c;
-}
-
-TableCompensation compensationMesure()
-{
-    TableCompensation t{};
-    for (int j = 0; j < nbCompensation; ++j)
-        t[static_cast<size_t>(j)] = -0.06f * static_cast<float>(j);
-    return t;
-}
-
-std::vector<float> bruit(unsigned graine)
-{
-    std::vector<float> x(blocHote);
-    unsigned s = graine;
-    for (auto& v : x) {
-        s = s * 1664525u + 1013904223u;
-        v = static_cast<float>(static_cast<int>(s >> 8) - (1 << 23)) / static_cast<float>(1 << 24);
-    }
-    return x;
-}
-
 // Le même bloc d'entrée à chaque tour (la copie coûte quelques dizaines de ns sur ~30 µs) :
 // le signal ne s'emballe pas à force de repasser dans les cloches.
 template <class Traiter>
 void mesurer(benchmark::State& state, bool rampe, Traiter traiter)
 {
-    const auto sourceGauche = bruit(1), sourceDroite = bruit(2);
+    const auto sourceGauche = mesure::bruit(blocHote, 1), sourceDroite = mesure::bruit(blocHote, 2);
     std::vector<float> gauche(blocHote), droite(blocHote);
     for (int i = 0; i < 100; ++i) { // une seconde pour que courbe et Amount soient établis
         gauche = sourceGauche;
@@ -75,25 +49,29 @@ void mesurer(benchmark::State& state, bool rampe, Traiter traiter)
     // réel (en % : secondes de calcul pour 100 s de son).
     state.counters["par_ech"] = benchmark::Counter(blocHote, benchmark::Counter::kIsIterationInvariantRate
                                                                  | benchmark::Counter::kInvert);
-    state.counters["pct_coeur"] = benchmark::Counter(blocHote / fs / pourcent,
+    state.counters["pct_coeur"] = benchmark::Counter(blocHote / mesure::fs / pourcent,
                                                      benchmark::Counter::kIsIterationInvariantRate
                                                          | benchmark::Counter::kInvert);
 }
 
 void egaliseur(benchmark::State& state, Ordre ordre, bool rampe)
 {
+    if (!ordrePossible(ordre)) {
+        state.SkipWithError("ordre ni compilé ici ni offert par ce processeur");
+        return;
+    }
     Egaliseur e(ordre);
-    e.preparer(fs);
+    e.preparer(mesure::fs);
     CourbePubliee p;
-    p.publier(courbeMesure(), compensationMesure(), 0.0f, nbCloches);
+    p.publier(mesure::courbe(), mesure::compensation(), 0.0f, nbCloches);
     mesurer(state, rampe, [&](float* g, float* d, double q) { e.traiter(g, d, blocHote, q, false, p); });
 }
 
 void moteur(benchmark::State& state, bool rampe)
 {
     Moteur m;
-    m.preparer(fs);
-    m.publication().publier(courbeMesure(), compensationMesure(), 0.0f, nbCloches);
+    m.preparer(mesure::fs);
+    m.publication().publier(mesure::courbe(), mesure::compensation(), 0.0f, nbCloches);
     mesurer(state, rampe, [&](float* g, float* d, double q) {
         float* canaux[] = {g, d};
         m.traiter(canaux, 2, blocHote, q, false);
@@ -108,8 +86,12 @@ constexpr int repetitions = 5;
 
 #define TALVE_MESURE(...) BENCHMARK_CAPTURE(__VA_ARGS__)->Repetitions(repetitions)->ComputeStatistics("min", minimum)
 TALVE_MESURE(egaliseur, simple_regime, Ordre::simple, false);
-TALVE_MESURE(egaliseur, rapide_regime, Ordre::rapide, false);
+TALVE_MESURE(egaliseur, sse2_regime, Ordre::sse2, false);
+TALVE_MESURE(egaliseur, avx2_regime, Ordre::avx2, false);
+TALVE_MESURE(egaliseur, avx512_regime, Ordre::avx512, false);
 TALVE_MESURE(egaliseur, simple_rampes, Ordre::simple, true);
-TALVE_MESURE(egaliseur, rapide_rampes, Ordre::rapide, true);
+TALVE_MESURE(egaliseur, sse2_rampes, Ordre::sse2, true);
+TALVE_MESURE(egaliseur, avx2_rampes, Ordre::avx2, true);
+TALVE_MESURE(egaliseur, avx512_rampes, Ordre::avx512, true);
 TALVE_MESURE(moteur, traiter_regime, false);
 TALVE_MESURE(moteur, traiter_rampes, true);

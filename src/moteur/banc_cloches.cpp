@@ -1,16 +1,64 @@
 #include "moteur/banc_cloches.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace talve {
 
-BancCloches::BancCloches(double frequenceEchantillonnage, Ordre o) : ordre(o)
+namespace {
+
+bool processeurOffre(Ordre ordre)
+{
+#if defined(__x86_64__) || defined(__i386__)
+    // Avant tout constructeur statique aussi : l'initialisation est idempotente.
+    __builtin_cpu_init();
+    if (ordre == Ordre::avx2)
+        return __builtin_cpu_supports("avx2");
+    if (ordre == Ordre::avx512)
+        return __builtin_cpu_supports("avx512f");
+#endif
+    return ordre != Ordre::avx2 && ordre != Ordre::avx512;
+}
+
+Tranche trancheDe(Ordre ordre)
+{
+    switch (ordre) {
+    case Ordre::avx2: return trancheAvx2;
+    case Ordre::avx512: return trancheAvx512;
+    default: return nullptr;
+    }
+}
+
+Ordre retenir(Ordre demande)
+{
+    if (demande != Ordre::rapide && ordrePossible(demande))
+        return demande;
+    for (Ordre o : {Ordre::avx512, Ordre::avx2})
+        if (ordrePossible(o))
+            return o;
+    return Ordre::sse2;
+}
+
+} // namespace
+
+bool ordrePossible(Ordre ordre)
+{
+    const bool large = ordre == Ordre::avx2 || ordre == Ordre::avx512;
+    const bool compile = !large || trancheDe(ordre) != nullptr;
+    return compile && processeurOffre(ordre);
+}
+
+BancCloches::BancCloches(double frequenceEchantillonnage, Ordre ordre) : ordreDemande(ordre)
 {
     preparer(frequenceEchantillonnage);
 }
 
 void BancCloches::preparer(double frequenceEchantillonnage)
 {
+    ordreRetenu = retenir(ordreDemande);
+    // Les ordres larges reprennent bloc par bloc en paires une tranche qu'un état non fini a gâchée.
+    vague = ordreRetenu == Ordre::simple ? nullptr : vagueSse2;
+    tranche = trancheDe(ordreRetenu);
     for (int i = 0; i < nbCloches; ++i) {
         d.tangentes[idx(i)] = tangenteCloche(i, frequenceEchantillonnage);
         poserCloche(i, concevoirCloche(d.tangentes[idx(i)], gainsDb[idx(i)]));
@@ -37,25 +85,89 @@ void BancCloches::poserCloche(int bande, const Cloche& c)
     d.fixes[idx(bande)] = diffuser(c);
 }
 
-void BancCloches::viser(int bande, float gain)
+bool BancCloches::poserVisees(int bloc, int nbBandes)
 {
-    const size_t b = idx(bande);
-    d.clochesDebut[b] = d.cloches[b];
-    // Comparaison stricte dans les deux sens : un gain non numérique ne change rien.
-    d.enRampe[b] = gain > gainsDb[b] || gain < gainsDb[b];
-    if (d.enRampe[b]) {
-        gainsDb[b] = gain;
-        poserCloche(bande, concevoirCloche(d.tangentes[b], gain));
+    if (commeAvant[idx(bloc)]) {
+        std::fill(d.enRampe.begin(), d.enRampe.begin() + nbBandes, false);
+        return false;
     }
+    // Les amplitudes de toutes les bandes qui changent, puis leurs cloches : chaque calcul
+    // attend moins le précédent.
+    std::array<int, nbCloches> changees;
+    std::array<double, nbCloches> amplitudes;
+    size_t nbChangees = 0;
+    for (int bande = 0; bande < nbBandes; ++bande) {
+        const size_t b = idx(bande);
+        const float gain = visees[idx(bloc)][b];
+        // Comparaison stricte dans les deux sens : un gain non numérique ne change rien.
+        d.enRampe[b] = gain > gainsDb[b] || gain < gainsDb[b];
+        if (d.enRampe[b]) {
+            gainsDb[b] = gain;
+            changees[nbChangees] = bande;
+            amplitudes[nbChangees++] = amplitudeCloche(gain);
+        }
+    }
+    // Les cloches du début ne servent qu'aux bandes qui glissent.
+    for (size_t i = 0; i < nbChangees; ++i) {
+        const size_t b = idx(changees[i]);
+        d.clochesDebut[b] = d.cloches[b];
+        poserCloche(changees[i], clocheDAmplitude(d.tangentes[b], amplitudes[i]));
+    }
+    return nbChangees > 0;
 }
 
 void BancCloches::filtrer(float* gauche, float* droite, int n, int nbBandes)
 {
-    if (ordre == Ordre::rapide) {
-        if (droite != nullptr)
-            vagueStereo(gauche, droite, n, nbBandes, d);
-        else
-            vagueMono(gauche, n, nbBandes, d);
+    if (tranche != nullptr && filtrerTranche(gauche, droite, n, nbBandes))
+        return;
+    for (int bloc = 0; bloc * tailleBloc < n; ++bloc) {
+        const int debut = bloc * tailleBloc;
+        poserVisees(bloc, nbBandes);
+        filtrerBloc(gauche + debut, droite != nullptr ? droite + debut : nullptr, std::min(tailleBloc, n - debut),
+                    nbBandes);
+    }
+}
+
+// D'un seul tenant, les cloches de chaque bloc notées d'avance. Un état non fini à la fin ne
+// se résorbe jamais en chemin : s'il n'y en a pas, aucun bloc n'en a laissé, et la remise à
+// zéro n'aurait rien changé. S'il y en a, rien n'est écrit et la tranche est reprise bloc par
+// bloc depuis les cloches d'avant elle.
+bool BancCloches::filtrerTranche(float* gauche, float* droite, int n, int nbBandes)
+{
+    for (int b = 0; b < nbBandes; ++b) {
+        gainsReprise[idx(b)] = gainsDb[idx(b)];
+        clochesReprise[idx(b)] = d.cloches[idx(b)];
+    }
+    // Le détail bloc par bloc ne sert qu'aux tranches où des bandes glissent : noté à partir de
+    // la première rampe, les blocs d'avant ayant tous les cloches d'avant la tranche.
+    d.rampeDansTranche = false;
+    for (int bloc = 0; bloc * tailleBloc < n; ++bloc) {
+        const bool rampe = poserVisees(bloc, nbBandes);
+        if (rampe && !d.rampeDansTranche) {
+            for (int avant = 0; avant <= bloc; ++avant) {
+                d.clochesTranche[idx(avant)] = clochesReprise;
+                d.enRampeTranche[idx(avant)] = {};
+            }
+            d.rampeDansTranche = true;
+        }
+        if (d.rampeDansTranche) {
+            d.enRampeTranche[idx(bloc)] = d.enRampe;
+            d.clochesTranche[idx(bloc) + 1] = d.cloches;
+        }
+    }
+    if (tranche(gauche, droite, n, nbBandes, d))
+        return true;
+    for (int b = 0; b < nbBandes; ++b) {
+        gainsDb[idx(b)] = gainsReprise[idx(b)];
+        poserCloche(b, clochesReprise[idx(b)]);
+    }
+    return false;
+}
+
+void BancCloches::filtrerBloc(float* gauche, float* droite, int n, int nbBandes)
+{
+    if (vague != nullptr) {
+        vague(gauche, droite, n, nbBandes, d);
     } else {
         filtrerOrdreSimple(gauche, n, 0, nbBandes);
         if (droite != nullptr)

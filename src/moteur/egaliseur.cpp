@@ -1,7 +1,9 @@
 #include "moteur/egaliseur.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 
 namespace talve {
 
@@ -47,6 +49,7 @@ double Egaliseur::preparer(double frequenceDemandee)
     frequenceEchantillonnage = frequenceDemandee > frequenceMinimale ? frequenceDemandee : frequenceParDefaut;
     nbBandesUtiles = clochesUtiles(frequenceEchantillonnage);
     nbBandesActives = std::min(nbBandesUtiles, bandesCourbe);
+    oublierVisees();
     banc.preparer(frequenceEchantillonnage);
     return frequenceEchantillonnage;
 }
@@ -57,15 +60,25 @@ void Egaliseur::traiter(float* gauche, float* droite, int n, double quantite, bo
     reprendreCourbe(publication);
     if (!aUneCourbe)
         return;
-    for (int debut = 0; debut < n; debut += tailleBloc) {
-        const int taille = std::min(tailleBloc, n - debut);
-        const double gain = calculerBloc(taille, quantite, contourne);
+    // Les gains de chaque bloc d'une tranche d'abord, puis le banc d'un seul tenant.
+    std::array<double, blocsParTranche> gains;
+    for (int debut = 0; debut < n; debut += tailleTranche) {
+        const int taille = std::min(tailleTranche, n - debut);
+        const int nbBlocs = (taille + tailleBloc - 1) / tailleBloc;
+        for (int bloc = 0; bloc < nbBlocs; ++bloc)
+            gains[static_cast<size_t>(bloc)] =
+                calculerBloc(bloc, std::min(tailleBloc, taille - bloc * tailleBloc), quantite, contourne);
         float* d = droite != nullptr ? droite + debut : nullptr;
         banc.filtrer(gauche + debut, d, taille, nbBandesActives);
-        appliquerGain(gauche + debut, taille, gainSortie, gain);
-        if (d != nullptr)
-            appliquerGain(d, taille, gainSortie, gain);
-        gainSortie = gain;
+        for (int bloc = 0; bloc < nbBlocs; ++bloc) {
+            const int decalage = bloc * tailleBloc;
+            const int longueur = std::min(tailleBloc, taille - decalage);
+            const double gain = gains[static_cast<size_t>(bloc)];
+            appliquerGain(gauche + debut + decalage, longueur, gainSortie, gain);
+            if (d != nullptr)
+                appliquerGain(d + decalage, longueur, gainSortie, gain);
+            gainSortie = gain;
+        }
     }
 }
 
@@ -80,22 +93,42 @@ void Egaliseur::reprendreCourbe(const CourbePubliee& publication)
     bandesCourbe = std::clamp(p.nbCloches, 0, nbCloches);
     aUneCourbe = true;
     nbBandesActives = std::min(nbBandesUtiles, bandesCourbe);
+    oublierVisees();
 }
 
-double Egaliseur::calculerBloc(int n, double quantite, bool contourne)
+// Les bandes actives ou la courbe ont changé : le prochain bloc vise de nouveau chaque bande.
+void Egaliseur::oublierVisees()
+{
+    melangeVise = std::numeric_limits<double>::quiet_NaN();
+    quantiteVisee = std::numeric_limits<double>::quiet_NaN();
+}
+
+double Egaliseur::calculerBloc(int bloc, int n, double quantite, bool contourne)
 {
     const double secondes = n / frequenceEchantillonnage;
     fondu.avancer(secondes);
     const double m = fondu.position();
     const double effective = lissage.avancer(secondes, quantite, contourne);
-    for (int b = 0; b < nbBandesActives; ++b)
-        banc.viser(b, static_cast<float>(fondu.gainDb(b, m) * effective));
+    // Ni fondu ni Amount n'ont bougé depuis le bloc d'avant : les gains visés non plus.
+    if (m == melangeVise && effective == quantiteVisee) {
+        banc.viserCommeAvant(bloc);
+    } else {
+        for (int b = 0; b < nbBandesActives; ++b)
+            banc.viser(bloc, b, static_cast<float>(fondu.gainDb(b, m) * effective));
+        melangeVise = m;
+        quantiteVisee = effective;
+    }
 
     const double compensation = fondu.compensationDb(effective, m);
     affichageFondu.store(static_cast<float>(m), std::memory_order_relaxed);
     affichageQuantite.store(static_cast<float>(effective), std::memory_order_relaxed);
     affichageCompensationDb.store(static_cast<float>(compensation), std::memory_order_relaxed);
-    return compensation == 0.0 ? 1.0 : std::pow(10.0, compensation / 20.0);
+    // Compensation établie : pas de puissance à recalculer à chaque bloc.
+    if (!(compensation == compensationCalculee)) {
+        compensationCalculee = compensation;
+        gainCompensation = compensation == 0.0 ? 1.0 : std::pow(10.0, compensation / 20.0);
+    }
+    return gainCompensation;
 }
 
 } // namespace talve

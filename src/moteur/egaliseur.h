@@ -4,6 +4,7 @@
 // n'alloue, ne verrouille, n'attend ni ne lance d'exception.
 #include <atomic>
 #include <cstdint>
+#include <limits>
 
 #include "moteur/banc_cloches.h"
 #include "moteur/courbe_publiee.h"
@@ -38,7 +39,10 @@ public:
 
 private:
     void reprendreCourbe(const CourbePubliee& publication);
-    double calculerBloc(int n, double quantite, bool contourne);
+    // Le bloc `bloc` de la tranche en cours : avance lissage et fondu, fixe ce que visent les
+    // bandes, rend le gain de sortie.
+    double calculerBloc(int bloc, int n, double quantite, bool contourne);
+    void oublierVisees();
 
     double frequenceEchantillonnage;
     int nbBandesUtiles;
@@ -48,6 +52,11 @@ private:
     Fondu fondu;
     LissageQuantite lissage;
     double gainSortie = 1.0;
+    // Mélange et Amount effectif pour lesquels les bandes ont visé leurs gains la dernière fois.
+    double melangeVise = std::numeric_limits<double>::quiet_NaN();
+    double quantiteVisee = std::numeric_limits<double>::quiet_NaN();
+    double compensationCalculee = 0.0; // en dB, et son gain linéaire
+    double gainCompensation = 1.0;
     bool aUneCourbe = false;
     std::uint32_t sequenceLue = 0;
 

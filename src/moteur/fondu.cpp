@@ -6,19 +6,17 @@ namespace talve {
 
 namespace {
 
-double melanger(double depart, double arrivee, double m) { return depart + (arrivee - depart) * m; }
-
 template <class Table>
 void repartir(Table& depart, Table& arrivee, const Table& nouvelle, double m, bool depuisLeMelange)
 {
     for (size_t i = 0; i < depart.size(); ++i) {
-        depart[i] = depuisLeMelange ? static_cast<float>(melanger(depart[i], arrivee[i], m)) : 0.0f;
+        depart[i] = depuisLeMelange ? static_cast<float>(Fondu::melanger(depart[i], arrivee[i], m)) : 0.0f;
         arrivee[i] = nouvelle[i];
     }
 }
 
 // Entrée de la table de compensation sous l'Amount effectif et part vers la suivante.
-double lireTable(const TableCompensation& table, size_t j, double f) { return melanger(table[j], table[j + 1], f); }
+double lireTable(const TableCompensation& table, size_t j, double f) { return Fondu::melanger(table[j], table[j + 1], f); }
 
 } // namespace
 
@@ -41,12 +39,6 @@ double Fondu::position() const
 {
     const double p = dureeFondu > 0.0 ? tempsFondu / dureeFondu : 1.0;
     return (3.0 - 2.0 * p) * p * p;
-}
-
-double Fondu::gainDb(int bande, double m) const
-{
-    const size_t b = static_cast<size_t>(bande);
-    return melanger(courbeDepart[b], courbeArrivee[b], m);
 }
 
 double Fondu::compensationDb(double quantite, double m) const

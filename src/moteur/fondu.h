@@ -16,11 +16,18 @@ public:
     // Position du mélange, 0 au départ, 1 à l'arrivée, en douce (smoothstep).
     double position() const;
 
-    // Gain en dB à 100 % de la bande, au mélange m.
-    double gainDb(int bande, double m) const;
+    // Gain en dB à 100 % de la bande, au mélange m ; appelé pour chaque bande à chaque bloc.
+    double gainDb(int bande, double m) const
+    {
+        const size_t b = static_cast<size_t>(bande);
+        return melanger(courbeDepart[b], courbeArrivee[b], m);
+    }
 
     // Compensation en dB pour l'Amount effectif quantite (0..2), au mélange m.
     double compensationDb(double quantite, double m) const;
+
+    // De depart (m = 0) à arrivee (m = 1).
+    static double melanger(double depart, double arrivee, double m) { return depart + (arrivee - depart) * m; }
 
 private:
     Courbe courbeDepart{};

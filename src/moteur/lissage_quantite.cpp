@@ -24,7 +24,12 @@ double LissageQuantite::avancer(double secondes, double quantite, bool contourne
         // La première courbe arrive bypass déjà posé : elle doit rester inaudible, pas s'effacer en 30 ms.
         engagement = contourne ? 0.0 : 1.0;
     }
-    const double suite = 1.0 - std::exp(-secondes / constanteLissage);
+    // Les blocs ont presque tous la même durée : pas d'exponentielle à recalculer à chaque fois.
+    if (!(secondes == secondesCalculees)) {
+        secondesCalculees = secondes;
+        suiteCalculee = 1.0 - std::exp(-secondes / constanteLissage);
+    }
+    const double suite = suiteCalculee;
     quantiteIntermediaire += (a - quantiteIntermediaire) * suite;
     quantiteLissee += (quantiteIntermediaire - quantiteLissee) * suite;
     if (std::abs(a - quantiteLissee) < ecartAccroche && std::abs(a - quantiteIntermediaire) < ecartAccroche) {

@@ -12,6 +12,8 @@ private:
     double quantiteLissee = -1.0;        // négatif : pas encore fixée
     double quantiteIntermediaire = -1.0;
     double engagement = 1.0;             // 1 correction pleinement en place, 0 contournée
+    double secondesCalculees = -1.0;     // durée du dernier bloc, et la part de l'écart qu'un étage y rattrape
+    double suiteCalculee = 0.0;
 };
 
 } // namespace talve

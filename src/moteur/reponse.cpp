@@ -3,22 +3,24 @@
 #include <algorithm>
 #include <cmath>
 
+#include "moteur/constantes_cloche.h"
+
 namespace talve {
 
 namespace {
-constexpr double pi = 3.14159265358979323846;
-constexpr double qualite = 3.0;
-}
+// Juste sous Nyquist : la tangente y reste finie.
+constexpr double frequenceMaxRelative = 0.4999;
+} // namespace
 
 double reponseCloche(double fc, double gainDb, double fs, double f)
 {
     if (gainDb == 0.0)
         return 0.0;
     const double a = std::pow(10.0, gainDb / 40.0);
-    const double g0 = std::tan(pi * std::min(fc, 0.49 * fs) / fs);
-    const double w = std::tan(pi * std::min(f, 0.4999 * fs) / fs) / g0;
+    const double g0 = tangenteCentre(fc, fs);
+    const double w = tangenteBilineaire(std::min(f, frequenceMaxRelative * fs), fs) / g0;
     const double reel = 1.0 - w * w;
-    return 20.0 * std::log10(std::hypot(reel, w * a / qualite) / std::hypot(reel, w / (qualite * a)));
+    return 20.0 * std::log10(std::hypot(reel, w * a / qualiteCloche) / std::hypot(reel, w / (qualiteCloche * a)));
 }
 
 double reponseBanc(const Courbe& gains, int nombre, double fs, double f, double facteur)

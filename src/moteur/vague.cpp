@@ -48,10 +48,8 @@ void preparerRampe(const Cloche& d, const Cloche& c, double g, int n, Coefficien
     const double pasK = (c.k - d.k) / n, pasM = (c.m1 - d.m1) / n;
     for (; t + 1 < n; t += 2) {
         const Paire temps{_mm_set_pd(t + 1, t)};
-        const Paire k = partout(d.k) + temps * partout(pasK);
-        const Paire a1 = partout(1.0) / (partout(1.0) + partout(g) * (partout(g) + k));
-        const Paire a2 = partout(g) * a1;
-        const Paire valeurs[] = {a1, a2, partout(g) * a2, partout(d.m1) + temps * partout(pasM)};
+        const auto a = contreReactions(partout(g), partout(d.k) + temps * partout(pasK), partout(1.0));
+        const Paire valeurs[] = {a.a1, a.a2, a.a3, partout(d.m1) + temps * partout(pasM)};
         CoefficientsDiffuses& premier = sortie[(t - 1) * pas];
         CoefficientsDiffuses& second = sortie[t * pas];
         double* destinations[][2] = {{premier.a1, second.a1}, {premier.a2, second.a2},
@@ -182,22 +180,6 @@ void vagueCanal(float* x, int n, int nbBandes, DonneesBanc& banc, int canal)
     std::copy(tampon, tampon + n, x);
 }
 
-} // namespace
-
-CoefficientsDiffuses diffuser(const Cloche& c)
-{
-    CoefficientsDiffuses d;
-    for (int canal = 0; canal < nbCanaux; ++canal) {
-        d.a1[canal] = c.a1;
-        d.a2[canal] = c.a2;
-        d.a3[canal] = c.a3;
-        d.m1[canal] = c.m1;
-    }
-    return d;
-}
-
-void vagueMono(float* x, int n, int nbBandes, DonneesBanc& banc) { vagueCanal(x, n, nbBandes, banc, 0); }
-
 void vagueStereo(float* gauche, float* droite, int n, int nbBandes, DonneesBanc& banc)
 {
 #ifdef TALVE_PAIRES_SSE2
@@ -215,5 +197,29 @@ void vagueStereo(float* gauche, float* droite, int n, int nbBandes, DonneesBanc&
     vagueCanal(droite, n, nbBandes, banc, 1);
 #endif
 }
+
+void filtrer(float* gauche, float* droite, int n, int nbBandes, DonneesBanc& banc)
+{
+    if (droite != nullptr)
+        vagueStereo(gauche, droite, n, nbBandes, banc);
+    else
+        vagueCanal(gauche, n, nbBandes, banc, 0);
+}
+
+} // namespace
+
+CoefficientsDiffuses diffuser(const Cloche& c)
+{
+    CoefficientsDiffuses d;
+    for (int canal = 0; canal < nbCanaux; ++canal) {
+        d.a1[canal] = c.a1;
+        d.a2[canal] = c.a2;
+        d.a3[canal] = c.a3;
+        d.m1[canal] = c.m1;
+    }
+    return d;
+}
+
+const Vague vagueSse2 = filtrer;
 
 } // namespace talve

@@ -4,50 +4,24 @@
 // Chaque récurrence garde son ordre d'opérations et chaque bande lit le float que la précédente
 // a écrit : les bits sont ceux de l'ordre simple, seule l'attente entre opérations dépendantes
 // disparaît.
-#include <array>
-
-#include "moteur/cloche.h"
+#include "moteur/donnees_banc.h"
 
 namespace talve {
 
-constexpr int nbCanaux = 2;
-// Le moteur avance par blocs de 32 échantillons : une conception de coefficients au plus par bloc.
-constexpr int tailleBloc = 32;
-// Bandes menées ensemble, états en registres : assez de récurrences indépendantes pour couvrir
-// la latence d'un échantillon, assez peu pour tenir dans les 16 registres SSE2.
-constexpr int bandesParGroupe = 6;
-
-// États d'une bande, gauche (ou mono) puis droite, côte à côte pour être chargés ensemble.
-struct alignas(16) EtatsBande {
-    double canal[nbCanaux];
-};
-
-// Coefficients d'une bande, chacun répété pour les deux canaux.
-struct alignas(16) CoefficientsDiffuses {
-    double a1[nbCanaux];
-    double a2[nbCanaux];
-    double a3[nbCanaux];
-    double m1[nbCanaux];
-};
-
 CoefficientsDiffuses diffuser(const Cloche& c);
 
-// Le banc tel que les deux ordonnancements le lisent et l'écrivent.
-struct DonneesBanc {
-    std::array<double, nbCloches> tangentes{};
-    std::array<Cloche, nbCloches> cloches{};      // coefficients visés
-    std::array<Cloche, nbCloches> clochesDebut{}; // coefficients au début du bloc
-    std::array<bool, nbCloches> enRampe{};        // les coefficients glissent pendant le bloc
-    std::array<CoefficientsDiffuses, nbCloches> fixes{}; // cloches, prêtes pour l'ordre rapide
-    std::array<EtatsBande, nbCloches> etats1{};
-    std::array<EtatsBande, nbCloches> etats2{};
-    // Ordre rapide : coefficients d'un groupe en rampe, échantillon par échantillon.
-    std::array<CoefficientsDiffuses, tailleBloc * bandesParGroupe> rampesGroupe{};
-};
+// Un ordre rapide : n ≤ tailleBloc échantillons en place à travers les bandes 0..nbBandes − 1,
+// droite nulle pour un signal mono ; les états non finis restent à remettre à zéro.
+using Vague = void (*)(float* gauche, float* droite, int n, int nbBandes, DonneesBanc& banc);
 
-// n ≤ tailleBloc échantillons en place à travers les bandes 0..nbBandes − 1 ; les états non
-// finis restent à remettre à zéro.
-void vagueStereo(float* gauche, float* droite, int n, int nbBandes, DonneesBanc& banc);
-void vagueMono(float* x, int n, int nbBandes, DonneesBanc& banc);
+// Paires de doubles (SSE2, ou doubles seuls ailleurs) : le repli de toute machine, et la référence
+// des ordres plus larges.
+extern const Vague vagueSse2;
+// Une tranche de n ≤ tailleTranche échantillons d'un seul tenant, en registres de 4 et 8 doubles
+// (vague_large.h), les cloches de chaque bloc notées d'avance dans le banc. Rend faux sans rien
+// écrire si un état finit non fini ; nuls s'ils ne sont pas compilés ici.
+using Tranche = bool (*)(float* gauche, float* droite, int n, int nbBandes, DonneesBanc& banc);
+extern const Tranche trancheAvx2;
+extern const Tranche trancheAvx512;
 
 } // namespace talve

@@ -20,22 +20,22 @@ TEST(Concurrence, TroisFilsSansCourseNiBlocage)
     moteur.brancherParametres({&famille, &cible, &pente, &reference});
     moteur.preparer(frequence);
 
-    // Le fil audio rejoue le signal tant que le fil des messages n'a pas fait assez de tours : sur une
-    // machine chargée, les deux fils se croisent quand même.
-    constexpr int toursMinimum = 10;
-    std::atomic<int> tours{0};
+    constexpr int toursVoulus = 20;
     std::atomic<bool> fini{false};
+    std::atomic<int> tours{0};
     std::thread audio([&] {
         const auto signal = essai::bruitBlanc(30.0, frequence, 9);
         std::vector<float> gauche(bloc), droite(bloc);
-        for (size_t debut = 0; debut + bloc <= signal.size() || tours < toursMinimum; debut += bloc) {
-            if (debut + bloc > signal.size())
-                debut = 0;
+        // Le son repasse tant que l'autre côté n'a pas fait ses tours : le test ne dépend pas de
+        // la vitesse du moteur.
+        const size_t blocs = signal.size() / bloc;
+        for (size_t i = 0; i < blocs || tours < toursVoulus; ++i) {
+            const size_t debut = (i % blocs) * bloc;
             std::copy_n(signal.begin() + static_cast<std::ptrdiff_t>(debut), bloc, gauche.begin());
             std::copy_n(signal.begin() + static_cast<std::ptrdiff_t>(debut), bloc, droite.begin());
             float* canaux[] = {gauche.data(), droite.data()};
-            moteur.traiter(canaux, 2, bloc, (debut / bloc) % 2 == 0 ? 0.5 : 2.0, (debut / bloc) % 97 == 0);
-            if ((debut / bloc) % 64 == 0)
+            moteur.traiter(canaux, 2, bloc, i % 2 == 0 ? 0.5 : 2.0, i % 97 == 0);
+            if (i % 64 == 0)
                 std::this_thread::yield();
         }
         fini = true;
@@ -64,6 +64,7 @@ TEST(Concurrence, TroisFilsSansCourseNiBlocage)
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     audio.join();
+    EXPECT_GE(tour, toursVoulus);
 }
 
 } // namespace
