@@ -179,9 +179,9 @@ int main(int argc, char** argv)
     // toutes les trois une réécoute est réclamée (fondu de 3 s, 20 s de son plus tard).
     std::vector<double> moteur;
     {
-        std::atomic<float> famille{0.0f}, cible{0.0f}, pente{-3.0f};
+        std::atomic<float> famille{0.0f}, cible{0.0f}, pente{-3.0f}, reference{0.0f};
         Moteur m;
-        m.brancherParametres(&famille, &cible, &pente);
+        m.brancherParametres({&famille, &cible, &pente, &reference});
         m.preparer(mesure::fs);
         moteur = passe(
             gauche, droite,
