@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
-#include <random>
 #include <vector>
 
 #include "analyse/analyseur.h"
 #include "analyse/fin_ecoute.h"
+#include "essai/generateurs.h"
 
 using namespace talve;
 
@@ -19,19 +19,12 @@ constexpr double frequence = 48000.0;
 constexpr double dureeSignal = 21.0; // un peu plus que 20 s : la première trame pleine arrive après 0,17 s
 constexpr int blocHote = 512;
 
-std::vector<float> bruit(std::uint32_t graine)
-{
-    std::mt19937 g(graine);
-    std::uniform_real_distribution<float> u(-0.3f, 0.3f);
-    std::vector<float> s(static_cast<std::size_t>(dureeSignal * frequence));
-    for (auto& x : s)
-        x = u(g);
-    return s;
-}
+constexpr float amplitude = 0.3f;
 
 void ecouteComplete(benchmark::State& etat)
 {
-    const std::vector<float> gauche = bruit(1), droite = bruit(2);
+    const auto n = static_cast<std::size_t>(dureeSignal * frequence);
+    const auto gauche = essai::bruitBlanc(n, 1, amplitude), droite = essai::bruitBlanc(n, 2, amplitude);
     auto anneau = std::make_unique<AnneauCapture>();
     auto analyseur = std::make_unique<Analyseur>();
     analyseur->preparerAnalyse(frequence);

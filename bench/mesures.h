@@ -10,6 +10,7 @@
 #include <xmmintrin.h>
 #endif
 
+#include "essai/generateurs.h"
 #include "moteur/banc_cloches.h"
 #include "moteur/courbe.h"
 
@@ -35,17 +36,8 @@ inline TableCompensation compensation()
     return t;
 }
 
-// Bruit blanc de ±0,5 environ, graine fixe.
-inline std::vector<float> bruit(size_t n, unsigned graine)
-{
-    std::vector<float> x(n);
-    unsigned s = graine;
-    for (auto& v : x) {
-        s = s * 1664525u + 1013904223u;
-        v = static_cast<float>(static_cast<int>(s >> 8) - (1 << 23)) / static_cast<float>(1 << 24);
-    }
-    return x;
-}
+// Les signaux des mesures sont à mi-échelle.
+inline std::vector<float> bruit(size_t n, unsigned graine) { return essai::bruitBlanc(n, graine, 0.5f); }
 
 // Secondes de calcul de ce fil : ni l'attente ni les autres fils ne comptent.
 inline double tempsFil()

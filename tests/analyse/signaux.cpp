@@ -1,107 +1,12 @@
 #include "signaux.h"
 
 #include <algorithm>
-#include <cmath>
-#include <complex>
-#include <random>
-
-#include "analyse/fft.h"
 
 namespace talve::essai {
 
 namespace {
-std::size_t longueur(double secondes, double frequence)
-{
-    return static_cast<std::size_t>(std::lround(secondes * frequence));
-}
-
-// Uniforme dans [−1, 1[ à partir des sorties brutes de mt19937, identiques sur toutes les plateformes
-// (les distributions de la bibliothèque standard ne le sont pas).
-constexpr double demiPlage = 2147483648.0; // 2^31
-double uniforme(std::mt19937& g) { return static_cast<double>(g()) / demiPlage - 1.0; }
-
 constexpr std::size_t blocEcriture = 1024;
 } // namespace
-
-Signal bruitBlanc(double secondes, double frequence, std::uint32_t graine)
-{
-    std::mt19937 g(graine);
-    Signal s(longueur(secondes, frequence));
-    for (auto& x : s)
-        x = static_cast<float>(uniforme(g));
-    return s;
-}
-
-Signal bruitRose(double secondes, double frequence, std::uint32_t graine)
-{
-    std::mt19937 g(graine);
-    // Six pôles étagés et un terme direct ; le septième retarde d'un échantillon.
-    const double poles[6] = {0.99886, 0.99332, 0.96900, 0.86650, 0.55000, -0.7616};
-    const double gains[6] = {0.0555179, 0.0750759, 0.1538520, 0.3104856, 0.5329522, -0.0168980};
-    double etats[6] = {};
-    double retard = 0.0;
-    Signal s(longueur(secondes, frequence));
-    for (auto& x : s) {
-        const double blanc = uniforme(g);
-        double rose = blanc * 0.5362 + retard;
-        for (int i = 0; i < 6; ++i) {
-            etats[i] = poles[i] * etats[i] + blanc * gains[i];
-            rose += etats[i];
-        }
-        retard = blanc * 0.115926;
-        x = static_cast<float>(rose);
-    }
-    return s;
-}
-
-Signal bruitPeriodique(double secondes, double frequence, int periode, double exposant)
-{
-    const double pi = std::acos(-1.0);
-    std::vector<std::complex<double>> spectre(static_cast<std::size_t>(periode));
-    for (int k = 1; k < periode / 2; ++k) {
-        const double phase = pi * (k + static_cast<double>(k) * k) / 4.0;
-        // Conjugué d'avance : la FFT directe d'un spectre conjugué donne le signal conjugué.
-        spectre[static_cast<std::size_t>(k)] = std::polar(std::pow(k, -exposant / 2.0), -phase);
-        spectre[static_cast<std::size_t>(periode - k)] = std::conj(spectre[static_cast<std::size_t>(k)]);
-    }
-    Fft fft;
-    fft.preparer(periode);
-    fft.transformer(spectre.data());
-    Signal s(longueur(secondes, frequence));
-    for (std::size_t n = 0; n < s.size(); ++n)
-        s[n] = static_cast<float>(spectre[n % static_cast<std::size_t>(periode)].real());
-    return s;
-}
-
-Signal sinus(double secondes, double frequence, double hz, double amplitude)
-{
-    const double deuxPi = 2.0 * std::acos(-1.0);
-    Signal s(longueur(secondes, frequence));
-    for (std::size_t n = 0; n < s.size(); ++n)
-        s[n] = static_cast<float>(amplitude * std::sin(deuxPi * hz * static_cast<double>(n) / frequence));
-    return s;
-}
-
-Signal silence(double secondes, double frequence) { return Signal(longueur(secondes, frequence), 0.0f); }
-
-Signal auNiveau(Signal s, double niveau)
-{
-    double somme = 0.0;
-    for (float x : s)
-        somme += static_cast<double>(x) * x;
-    const double gain = std::sqrt(std::pow(10.0, niveau / 10.0) / (somme / static_cast<double>(s.size())));
-    for (auto& x : s)
-        x = static_cast<float>(x * gain);
-    return s;
-}
-
-Signal suite(const std::vector<Signal>& morceaux)
-{
-    Signal s;
-    for (const auto& m : morceaux)
-        s.insert(s.end(), m.begin(), m.end());
-    return s;
-}
 
 Ecoute::Ecoute(double frequence)
 {

@@ -44,7 +44,7 @@ TEST(BancAjuste, LesClochesReellesSuiventLOracle)
                 continue;
             Egaliseur e;
             e.preparer(c.fs);
-            auto gauche = essai::sinus(f, c.fs, etablissement + mesure);
+            auto gauche = essai::sinus(etablissement + mesure, c.fs, f, essai::amplitudeEssai);
             auto droite = gauche;
             const auto entree = gauche;
             essai::traiterParBlocs(e, publication, gauche, droite, 512, 1.0);

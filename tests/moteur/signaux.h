@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "essai/generateurs.h"
 #include "moteur/courbe.h"
 #include "moteur/courbe_publiee.h"
 #include "moteur/egaliseur.h"
@@ -13,28 +14,10 @@ namespace talve::essai {
 
 constexpr double pi = 3.14159265358979323846;
 
-// Bruit blanc uniforme dans ±amplitude, graine fixe (xorshift : le même partout).
-inline std::vector<float> bruitBlanc(size_t n, std::uint64_t graine, float amplitude = 0.5f)
-{
-    std::vector<float> x(n);
-    std::uint64_t s = graine * 0x9E3779B97F4A7C15ull + 1;
-    for (auto& v : x) {
-        s ^= s << 13;
-        s ^= s >> 7;
-        s ^= s << 17;
-        const double u = static_cast<double>(s >> 11) / static_cast<double>(1ull << 53); // [0, 1)
-        v = static_cast<float>((2.0 * u - 1.0) * amplitude);
-    }
-    return x;
-}
+// Les signaux du moteur sont à mi-échelle : ±0,5.
+constexpr float amplitudeEssai = 0.5f;
 
-inline std::vector<float> sinus(double f, double fs, size_t n, double amplitude = 0.5)
-{
-    std::vector<float> x(n);
-    for (size_t i = 0; i < n; ++i)
-        x[i] = static_cast<float>(amplitude * std::sin(2.0 * pi * f * static_cast<double>(i) / fs));
-    return x;
-}
+inline Signal bruitBlanc(size_t n, std::uint32_t graine) { return bruitBlanc(n, graine, amplitudeEssai); }
 
 // Amplitude de la sinusoïde de fréquence f dans x[debut..] par moindres carrés sur sinus et
 // cosinus : exacte pour un régime établi, même sans nombre entier de périodes.

@@ -45,7 +45,7 @@ TEST_P(ReponseDuBanc, MesureEgaleALaSommeDesCloches)
         e.preparer(cas.fs);
         CourbePubliee p;
         p.publier(courbe, TableCompensation{}, 0.0f, cas.nbCloches);
-        auto g = sinus(f, cas.fs, etablissement + mesure);
+        auto g = sinus(etablissement + mesure, cas.fs, f, amplitudeEssai);
         auto d = g;
         const auto x = g;
         traiterParBlocs(e, p, g, d, 512, cas.quantite);

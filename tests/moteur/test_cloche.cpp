@@ -63,7 +63,7 @@ TEST(Cloche, ModuleMesureEgalAuCookbook)
                 const double f = fc * r;
                 if (f >= 0.45 * fs)
                     continue;
-                const auto x = sinus(f, fs, etablissement + mesure);
+                const auto x = sinus(etablissement + mesure, fs, f, amplitudeEssai);
                 const double mesureDb = enDb(amplitudeSinus(filtrer(c, x), etablissement, f, fs)
                                              / amplitudeSinus(x, etablissement, f, fs));
                 EXPECT_NEAR(mesureDb, cookbookDb(fc, gain, f), 0.01)

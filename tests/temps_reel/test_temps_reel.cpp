@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "essai/generateurs.h"
 #include "moteur/moteur.h"
 #include "temps_reel/surveillance.h"
 
@@ -13,14 +14,6 @@ using namespace talve;
 using namespace talve::essai;
 
 namespace {
-
-std::vector<float> bruit(size_t n, unsigned graine)
-{
-    std::vector<float> x(n);
-    for (size_t i = 0; i < n; ++i)
-        x[i] = static_cast<float>(0.5 * std::sin(0.37 * static_cast<double>(i * graine) + graine));
-    return x;
-}
 
 Courbe courbe(float decalage)
 {
@@ -77,7 +70,7 @@ TEST(TempsReel, TraiterNAlloueNiNAttendJamais)
         moteur.preparer(44100);
         moteur.definirNomPiste("Basse");
         const int plusGrand = 4096;
-        auto gauche = bruit(plusGrand, 3), droite = bruit(plusGrand, 5);
+        auto gauche = bruitBlanc(plusGrand, 3, 0.5f), droite = bruitBlanc(plusGrand, 5, 0.5f);
         float* voies[] = {gauche.data(), droite.data()};
         Compte total;
         for (int tour = 0; tour < 40; ++tour) {
@@ -114,7 +107,7 @@ TEST(TempsReel, UnTravailleurLentFaitPerdreSansFaireAttendre)
     unsetenv("TALVE_ESSAI_TRAVAILLEUR_LENT_MS");
     moteur.preparer(48000);
     constexpr int n = 512;
-    auto gauche = bruit(n, 3), droite = bruit(n, 5);
+    auto gauche = bruitBlanc(n, 3, 0.5f), droite = bruitBlanc(n, 5, 0.5f);
     float* voies[] = {gauche.data(), droite.data()};
     Compte total;
     // Dix secondes de son d'un coup : bien plus que les 2,7 s de l'anneau.
