@@ -4,7 +4,6 @@
 
 #include "editeur/acces_moteur.h"
 #include "editeur/outils_dessin.h"
-#include "editeur/palette.h"
 #include "editeur/polices.h"
 #include "editeur/textes.h"
 #include "editeur/textes_bulles.h"
@@ -78,11 +77,11 @@ void dessinerLigne(juce::Graphics& g, const juce::String& texte, Rf boite)
 
 MatchEditor::Contenu::Contenu(MatchProcessor& p)
     : processeur(p),
-      couleurEtat(paletteCourante().texteDiscret),
+      couleurEtat(Palette::sombre.texteDiscret),
       interrupteurBypass(*p.parametres.getParameter(idParametre::bypass)),
       moletteAmount(*p.parametres.getParameter(idParametre::amount))
 {
-    look.appliquePalette();
+    look.appliquePalette(Palette::sombre);
     setLookAndFeel(&look);
 
     for (int i = 0; i < nbFamillesParametre; ++i)
@@ -162,7 +161,7 @@ void MatchEditor::Contenu::rafraichir()
 void MatchEditor::Contenu::composerTextes()
 {
     const auto textes = composerTextesEtat(affichage, lireEcoute(processeur.moteur),
-                                           juce::roundToInt(valeurBrute(idParametre::famille)), paletteCourante());
+                                           juce::roundToInt(valeurBrute(idParametre::famille)), look.palette());
     ligneEtat = textes.ligneEtat;
     ligneReconnaissance = textes.ligneReconnaissance;
     ligneDetail = textes.ligneDetail;
@@ -191,10 +190,9 @@ void MatchEditor::Contenu::actualiserPente()
     curseurPente.setAlpha(libre ? 1.0f : opaciteInactif);
 }
 
-void MatchEditor::Contenu::appliquerPalette()
+void MatchEditor::Contenu::appliquerPalette(const Palette& p)
 {
-    const auto& p = paletteCourante();
-    look.appliquePalette();
+    look.appliquePalette(p);
     curseurPente.setColour(juce::Slider::textBoxTextColourId, p.champTexte);
     curseurPente.setColour(juce::Slider::textBoxBackgroundColourId, p.champFond);
     curseurPente.setColour(juce::Slider::textBoxOutlineColourId, p.champContour);
@@ -206,7 +204,7 @@ void MatchEditor::Contenu::appliquerPalette()
 
 void MatchEditor::Contenu::paint(juce::Graphics& g)
 {
-    g.fillAll(paletteCourante().fond);
+    g.fillAll(look.palette().fond);
     dessinerEntete(g);
     dessinerEtat(g);
     dessinerBandeau(g);
@@ -214,7 +212,7 @@ void MatchEditor::Contenu::paint(juce::Graphics& g)
 
 void MatchEditor::Contenu::dessinerEntete(juce::Graphics& g) const
 {
-    const auto& p = paletteCourante();
+    const auto& p = look.palette();
     juce::Path vague;
     for (int i = 0; i < pointsLogo; ++i) {
         const float t = static_cast<float>(i) / (pointsLogo - 1);
@@ -225,7 +223,7 @@ void MatchEditor::Contenu::dessinerEntete(juce::Graphics& g) const
         else
             vague.lineTo(point);
     }
-    g.setGradientFill(degradeAccent({logoX, logoY}, {logoX + logoLargeur, logoY}));
+    g.setGradientFill(degradeAccent(p, {logoX, logoY}, {logoX + logoLargeur, logoY}));
     g.strokePath(vague, juce::PathStrokeType(traitLogo, juce::PathStrokeType::curved, juce::PathStrokeType::rounded));
 
     g.setColour(p.texte);
@@ -239,7 +237,7 @@ void MatchEditor::Contenu::dessinerEntete(juce::Graphics& g) const
 
 void MatchEditor::Contenu::dessinerEtat(juce::Graphics& g) const
 {
-    const auto& p = paletteCourante();
+    const auto& p = look.palette();
     g.setColour(p.pastille);
     g.fillRoundedRectangle(corpsPastille, arrondiPastille);
     g.setColour(couleurEtat.withAlpha(alphaContourPastille));
@@ -265,7 +263,7 @@ void MatchEditor::Contenu::dessinerEtat(juce::Graphics& g) const
 
 void MatchEditor::Contenu::dessinerBandeau(juce::Graphics& g) const
 {
-    const auto& p = paletteCourante();
+    const auto& p = look.palette();
     g.setGradientFill(juce::ColourGradient(p.bandeauHaut, 0.0f, bandeau.getY(), p.bandeauBas, 0.0f,
                                            bandeau.getBottom(), false));
     g.fillRoundedRectangle(bandeau, arrondiBandeau);

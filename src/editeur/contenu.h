@@ -27,7 +27,8 @@ public:
     void rafraichir();
     void composerTextes();
     // La part du changement de thème qui revient au contenu.
-    void appliquerPalette();
+    void appliquerPalette(const Palette& palette);
+    const Palette& palette() const { return look.palette(); }
 
     // Les commandes, pour les tests.
     juce::ComboBox& listeInstrument() { return choixInstrument; }

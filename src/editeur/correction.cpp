@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "editeur/look.h"
 #include "editeur/outils_dessin.h"
-#include "editeur/palette.h"
 #include "editeur/polices.h"
 #include "editeur/textes.h"
 #include "editeur/coeur/valeurs_vues.h"
@@ -59,7 +59,7 @@ juce::ColourGradient degradeAttenue(juce::ColourGradient degrade, float facteur)
     return degrade;
 }
 
-void dessinerGrille(juce::Graphics& g, const Repere& r)
+void dessinerGrille(juce::Graphics& g, const Palette& p, const Repere& r)
 {
     const auto t = r.trace;
     g.setFont(policeSimple(hauteurGraduation));
@@ -68,21 +68,21 @@ void dessinerGrille(juce::Graphics& g, const Repere& r)
             continue;
         const float y = r.y(v);
         if (t.getWidth() > 0) {
-            g.setColour(couleurGrille(v == 0.0f ? alphaZero : alphaNiveau));
+            g.setColour(couleurGrille(p, v == 0.0f ? alphaZero : alphaNiveau));
             g.fillRect(t.getX(), std::trunc(y), t.getWidth(), 1.0f);
         }
-        g.setColour(paletteCourante().texteDiscret);
+        g.setColour(p.texteDiscret);
         g.drawText(texteNiveau(v), boiteGraduation.withY(y - boiteGraduation.getHeight() / 2),
                    juce::Justification::centredRight, true);
     }
     if (t.getHeight() <= 0)
         return;
-    g.setColour(couleurGrille(alphaFrequence));
+    g.setColour(couleurGrille(p, alphaFrequence));
     for (const double f : frequencesGrille)
         g.fillRect(std::trunc(r.x(f)), t.getY(), 1.0f, t.getHeight());
 }
 
-void dessinerCourbes(juce::Graphics& g, const Repere& r, const Affichage& a)
+void dessinerCourbes(juce::Graphics& g, const Palette& p, const Repere& r, const Affichage& a)
 {
     juce::Path pleine, appliquee, aire;
     aire.startNewSubPath(r.xPoint(0), r.zero());
@@ -102,10 +102,10 @@ void dessinerCourbes(juce::Graphics& g, const Repere& r, const Affichage& a)
     aire.lineTo(r.xPoint(nbPointsAffichage - 1), r.zero());
     aire.closeSubPath();
 
-    g.setColour(paletteCourante().texteDiscret.withAlpha(alphaPleine));
+    g.setColour(p.texteDiscret.withAlpha(alphaPleine));
     traitPointille(g, pleine, traitPleine, tiretPleine, espacePleine);
 
-    const auto degrade = degradeAccent({r.trace.getX(), r.zero()}, {r.trace.getRight(), r.zero()});
+    const auto degrade = degradeAccent(p, {r.trace.getX(), r.zero()}, {r.trace.getRight(), r.zero()});
     g.setGradientFill(degradeAttenue(degrade, alphaAire));
     g.fillPath(aire);
     g.setGradientFill(degrade);
@@ -152,14 +152,14 @@ void Correction::actualise(const Affichage* nouvelAffichage)
 void Correction::paint(juce::Graphics& g)
 {
     const float w = static_cast<float>(getWidth()), h = static_cast<float>(getHeight());
-    const auto& p = paletteCourante();
+    const auto& p = paletteDe(*this);
     const Repere r{{margeGauche, hautTrace, w - margeGauche - margeDroite, h - hautTrace - margeBas},
                    plageCorrection(affichage)};
-    dessinerCarte(g, w, h);
+    dessinerCarte(g, p, w, h);
     g.setColour(p.texte);
     g.setFont(policeTitre(hauteurTitre));
     g.drawText("CORRECTION", boiteTitre, juce::Justification::centredLeft, true);
-    dessinerGrille(g, r);
+    dessinerGrille(g, p, r);
     if (affichage == nullptr || !affichage->courbePresente)
         return;
 
@@ -171,7 +171,7 @@ void Correction::paint(juce::Graphics& g)
                                                boiteTitre.getHeight()},
                    juce::Justification::centredRight, true);
     }
-    dessinerCourbes(g, r, *affichage);
+    dessinerCourbes(g, p, r, *affichage);
 }
 
 } // namespace talve

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "editeur/look.h"
 #include "editeur/outils_dessin.h"
-#include "editeur/palette.h"
 #include "editeur/polices.h"
 
 namespace talve {
@@ -47,7 +47,7 @@ bool Interrupteur::keyPressed(const juce::KeyPress& touche)
 
 void Interrupteur::paint(juce::Graphics& g)
 {
-    const auto& p = paletteCourante();
+    const auto& p = paletteDe(*this);
     const float w = static_cast<float>(getWidth());
     const float h = static_cast<float>(getHeight());
     dessinerFondBouton(g, w, h, actif ? p.boutonEnfonce : p.bouton, actif ? p.rose : p.boutonContour);

@@ -1,7 +1,6 @@
 #include "editeur/look.h"
 
 #include "editeur/outils_dessin.h"
-#include "editeur/palette.h"
 #include "editeur/polices.h"
 
 namespace talve {
@@ -27,7 +26,7 @@ Look::~Look() = default;
 void Look::drawButtonBackground(juce::Graphics& g, juce::Button& bouton, const juce::Colour&, bool survole,
                                 bool enfonce)
 {
-    const auto& p = paletteCourante();
+    const auto& p = palette();
     const auto fond = enfonce ? p.boutonEnfonce : (survole ? p.boutonSurvol : p.bouton);
     const auto contour = (survole || enfonce) ? p.rose : p.boutonContour;
     dessinerFondBouton(g, static_cast<float>(bouton.getWidth()), static_cast<float>(bouton.getHeight()), fond,
@@ -75,9 +74,10 @@ juce::Font Look::getLabelFont(juce::Label& etiquette)
 
 juce::Font Look::getPopupMenuFont() { return policeSimple(hauteurTexteMenu); }
 
-void Look::appliquePalette()
+void Look::appliquePalette(const Palette& nouvelle)
 {
-    const auto& p = paletteCourante();
+    enVigueur = &nouvelle;
+    const auto& p = nouvelle;
     const auto transparent = juce::Colour(0x00000000);
     const std::pair<int, juce::Colour> couleurs[] = {
         {juce::ComboBox::backgroundColourId, p.listeFond},
@@ -106,6 +106,13 @@ void Look::appliquePalette()
     };
     for (const auto& [id, couleur] : couleurs)
         setColour(id, couleur);
+}
+
+const Palette& paletteDe(const juce::Component& c)
+{
+    if (const auto* look = dynamic_cast<const Look*>(&c.getLookAndFeel()))
+        return look->palette();
+    return Palette::sombre;
 }
 
 } // namespace talve

@@ -2,6 +2,8 @@
 // L'apparence des widgets de JUCE dans l'éditeur : couleurs de la palette, formes arrondies, polices.
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "editeur/palette.h"
+
 namespace talve {
 
 class Look : public juce::LookAndFeel_V4 {
@@ -21,8 +23,15 @@ public:
 
     juce::Font getPopupMenuFont() override;
 
-    // Pose les couleurs de la palette en vigueur sur les identifiants de couleur de JUCE.
-    void appliquePalette();
+    // La palette de cet éditeur, posée aussi sur les identifiants de couleur de JUCE.
+    void appliquePalette(const Palette& palette);
+    const Palette& palette() const { return *enVigueur; }
+
+private:
+    const Palette* enVigueur = &Palette::sombre;
 };
+
+// Fil des messages : la palette du look de c ; la sombre si c n'est pas sous un look de l'éditeur.
+const Palette& paletteDe(const juce::Component& c);
 
 } // namespace talve

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "editeur/look.h"
 #include "editeur/outils_dessin.h"
-#include "editeur/palette.h"
 #include "editeur/polices.h"
 #include "moteur/quantite.h"
 #include "processeur/parametres.h"
@@ -160,7 +160,7 @@ void Molette::focusLost(FocusChangeType) { repaint(); }
 
 void Molette::paint(juce::Graphics& g)
 {
-    const auto& p = paletteCourante();
+    const auto& p = paletteDe(*this);
     const auto centre = getLocalBounds().toFloat().getCentre();
     const float fraction = juce::jlimit(0.0f, 1.0f, valeur / valeurMax);
     const float angle = fraction * course + angleDebut;
@@ -176,7 +176,7 @@ void Molette::paint(juce::Graphics& g)
     g.setColour(p.glissiere);
     g.strokePath(arc(centre, angleDebut, angleDebut + course), traitArc);
     if (fraction > fractionVisible) {
-        g.setGradientFill(degradeAccent({centre.x - demiDegrade, centre.y}, {centre.x + demiDegrade, centre.y}));
+        g.setGradientFill(degradeAccent(p, {centre.x - demiDegrade, centre.y}, {centre.x + demiDegrade, centre.y}));
         g.strokePath(arc(centre, angleDebut, angle), traitArc);
     }
 

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "editeur/palette.h"
-
 namespace talve {
 
 namespace {
@@ -49,15 +47,13 @@ void traitPointille(juce::Graphics& g, const juce::Path& chemin, float epaisseur
     g.fillPath(tirets);
 }
 
-juce::Colour couleurGrille(float a)
+juce::Colour couleurGrille(const Palette& p, float a)
 {
-    const auto& p = paletteCourante();
     return avecAlpha(p.grille, a * p.forceGrille);
 }
 
-juce::ColourGradient degradeAccent(juce::Point<float> p1, juce::Point<float> p2)
+juce::ColourGradient degradeAccent(const Palette& p, juce::Point<float> p1, juce::Point<float> p2)
 {
-    const auto& p = paletteCourante();
     juce::ColourGradient degrade(p.rose, p1, p.vert, p2, false);
     degrade.addColour(milieuAccent, p.bleu);
     return degrade;
@@ -78,9 +74,8 @@ void dessinerFondBouton(juce::Graphics& g, float largeur, float hauteur, juce::C
     g.drawRoundedRectangle(r, arrondiBouton, traitBouton);
 }
 
-void dessinerCarte(juce::Graphics& g, float largeur, float hauteur)
+void dessinerCarte(juce::Graphics& g, const Palette& p, float largeur, float hauteur)
 {
-    const auto& p = paletteCourante();
     g.setColour(p.carte);
     g.fillRoundedRectangle(0.0f, 0.0f, largeur, hauteur, arrondiCarte);
     g.setColour(p.bordure);

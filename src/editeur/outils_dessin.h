@@ -1,6 +1,8 @@
 #pragma once
-// Petites opérations de dessin partagées par les composants de l'éditeur, dans la palette en vigueur.
+// Petites opérations de dessin partagées par les composants de l'éditeur, dans la palette donnée.
 #include <juce_graphics/juce_graphics.h>
+
+#include "editeur/palette.h"
 
 namespace talve {
 
@@ -11,10 +13,10 @@ juce::Colour avecAlpha(juce::Colour couleur, float a);
 void traitPointille(juce::Graphics& g, const juce::Path& chemin, float epaisseur, float tiret, float espace);
 
 // La couleur des grilles avec l'alpha a, renforcé par le thème.
-juce::Colour couleurGrille(float a);
+juce::Colour couleurGrille(const Palette& palette, float a);
 
 // Rose en p1, bleu au milieu, vert en p2.
-juce::ColourGradient degradeAccent(juce::Point<float> p1, juce::Point<float> p2);
+juce::ColourGradient degradeAccent(const Palette& palette, juce::Point<float> p1, juce::Point<float> p2);
 
 // Angle en degrés, dans le sens horaire depuis midi.
 juce::Point<float> pointSurCercle(juce::Point<float> centre, float angleDegres, float rayon);
@@ -23,6 +25,6 @@ juce::Point<float> pointSurCercle(juce::Point<float> centre, float angleDegres, 
 void dessinerFondBouton(juce::Graphics& g, float largeur, float hauteur, juce::Colour fond, juce::Colour contour);
 
 // Le cadre des cartes du spectre et de la correction.
-void dessinerCarte(juce::Graphics& g, float largeur, float hauteur);
+void dessinerCarte(juce::Graphics& g, const Palette& palette, float largeur, float hauteur);
 
 } // namespace talve

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "analyse/lissage.h"
+#include "editeur/look.h"
 #include "editeur/outils_dessin.h"
-#include "editeur/palette.h"
 #include "editeur/polices.h"
 #include "editeur/textes.h"
 #include "editeur/coeur/valeurs_vues.h"
@@ -75,7 +75,7 @@ bool estPret(const Affichage& a) { return a.courbePresente && a.releve.dessin.va
 
 class Legende {
 public:
-    Legende(juce::Graphics& graphique, float depart) : g(graphique), x(depart)
+    Legende(juce::Graphics& graphique, const Palette& palette, float depart) : g(graphique), p(palette), x(depart)
     {
         g.setFont(policeSimple(hauteurLegende));
     }
@@ -96,7 +96,6 @@ public:
 
     void zone()
     {
-        const auto& p = paletteCourante();
         g.setColour(avecAlpha(p.rose, alphaCaseZone * p.forceZone));
         g.fillRoundedRectangle(caseZone.withX(x), arrondiCaseZone);
         ecrire(utf8("zone de l'instrument"));
@@ -105,13 +104,14 @@ public:
 private:
     void ecrire(const juce::String& texte)
     {
-        g.setColour(paletteCourante().texteDoux);
+        g.setColour(p.texteDoux);
         g.drawText(texte, Rf{x + decalageTexteLegende, yTexteLegende, largeurTexteLegende, hauteurTexteLegende},
                    juce::Justification::centredLeft, true);
         x += g.getCurrentFont().getStringWidthFloat(texte) + decalageTexteLegende + espaceApresTexte;
     }
 
     juce::Graphics& g;
+    const Palette& p;
     float x;
 };
 }
@@ -183,7 +183,7 @@ void Spectre::paint(juce::Graphics& g)
     const float w = static_cast<float>(getWidth()), h = static_cast<float>(getHeight());
     const double fs = affichage != nullptr ? frequenceAjustement(affichage->releve.reglage) : frequenceAjustement({});
     const auto r = RepereSpectre::pour(w, h, echelle.sommetDb, fs);
-    dessinerCarte(g, w, h);
+    dessinerCarte(g, paletteDe(*this), w, h);
     dessinerGrille(g, r);
     if (affichage == nullptr)
         return;
@@ -200,7 +200,7 @@ void Spectre::paint(juce::Graphics& g)
     dessinerLegende(g, r, pret);
 
     if (!pret && !affichage->releve.aSpectre) {
-        g.setColour(paletteCourante().texteDiscret);
+        g.setColour(paletteDe(*this).texteDiscret);
         g.setFont(policeSimple(hauteurMessage));
         g.drawText(utf8("Lance la lecture : j'écoute ta piste tout seul."), r.trace, juce::Justification::centred,
                    true);
@@ -209,10 +209,10 @@ void Spectre::paint(juce::Graphics& g)
 
 void Spectre::dessinerGrille(juce::Graphics& g, const RepereSpectre& r) const
 {
-    const auto& p = paletteCourante();
+    const auto& p = paletteDe(*this);
     const auto t = r.trace;
     if (t.getWidth() > 0) {
-        g.setColour(couleurGrille(alphaLigneNiveau));
+        g.setColour(couleurGrille(p, alphaLigneNiveau));
         for (int k = 1; k <= nbLignesNiveau; ++k) {
             const float y = std::trunc(t.getY() + k * pasGrilleDb / etendueDb * t.getHeight());
             g.fillRect(t.getX(), y, t.getWidth(), 1.0f);
@@ -223,7 +223,7 @@ void Spectre::dessinerGrille(juce::Graphics& g, const RepereSpectre& r) const
     for (const double f : frequencesGrille) {
         const float x = r.x(f);
         if (t.getHeight() > 0) {
-            g.setColour(couleurGrille(alphaLigneFrequence));
+            g.setColour(couleurGrille(p, alphaLigneFrequence));
             g.fillRect(std::trunc(x), t.getY(), 1.0f, t.getHeight());
         }
         auto justification = juce::Justification::centred;
@@ -245,7 +245,7 @@ void Spectre::dessinerGrille(juce::Graphics& g, const RepereSpectre& r) const
 
 void Spectre::dessinerCourbes(juce::Graphics& g, const RepereSpectre& r, bool pret) const
 {
-    const auto& p = paletteCourante();
+    const auto& p = paletteDe(*this);
     const auto& rel = affichage->releve;
     const auto& d = rel.dessin;
     const auto bande = [&](int j, double decalageOctaves) { return r.x(frequenceBande(j) * std::exp2(decalageOctaves)); };
@@ -289,9 +289,9 @@ void Spectre::dessinerCourbes(juce::Graphics& g, const RepereSpectre& r, bool pr
 
 void Spectre::dessinerLegende(juce::Graphics& g, const RepereSpectre& r, bool pret) const
 {
-    const auto& p = paletteCourante();
+    const auto& p = paletteDe(*this);
     const auto& rel = affichage->releve;
-    Legende legende(g, r.trace.getX() + retraitLegende);
+    Legende legende(g, p, r.trace.getX() + retraitLegende);
     if (!pret || rel.reecoute) {
         legende.article(p.texteDoux, utf8(rel.aSpectre ? "ta piste (en cours d'écoute)" : "ta piste"), false);
         return;

@@ -7,7 +7,29 @@
 #include <cstdlib>
 #include <string>
 
+#include "editeur/look.h"
+
 namespace talve::test {
+
+// Le composant sous le look d'un éditeur au thème donné, le temps de l'objet.
+class SousLook {
+public:
+    SousLook(juce::Component& c, const Palette& palette) : composant(c)
+    {
+        look.appliquePalette(palette);
+        composant.setLookAndFeel(&look);
+    }
+    ~SousLook() { composant.setLookAndFeel(nullptr); }
+    void changer(const Palette& palette)
+    {
+        look.appliquePalette(palette);
+        composant.sendLookAndFeelChange();
+    }
+
+private:
+    juce::Component& composant;
+    Look look;
+};
 
 // Un événement de souris tel que JUCE le livrerait au composant.
 inline juce::MouseEvent souris(juce::Component& c, float y, juce::ModifierKeys mods = {}, int clics = 1)

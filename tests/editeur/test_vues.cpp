@@ -3,7 +3,6 @@
 
 #include "editeur/correction.h"
 #include "editeur/outils_dessin.h"
-#include "editeur/palette.h"
 #include "editeur/spectre.h"
 #include "editeur/coeur/valeurs_vues.h"
 #include "outils_test.h"
@@ -13,8 +12,10 @@ namespace {
 
 constexpr int largeur = 872, hauteurSpectre = 300, hauteurCorrection = 104;
 
+// La vue sous le look d'un éditeur au thème sombre, comme dans le contenu.
 juce::Image peindre(juce::Component& vue, int hauteur)
 {
+    const test::SousLook sombre(vue, Palette::sombre);
     vue.setBounds(0, 0, largeur, hauteur);
     juce::Image image(juce::Image::ARGB, largeur, hauteur, true);
     juce::Graphics g(image);
@@ -57,7 +58,6 @@ int plusProche(const juce::Image& image, int x, int y0, int y1, juce::Colour c)
 
 class Vues : public testing::Test {
 protected:
-    void SetUp() override { choisirPalette(true); }
     const Palette& p = Palette::sombre;
 };
 
