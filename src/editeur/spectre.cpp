@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "analyse/lissage.h"
+#include "editeur/legende_spectre.h"
 #include "editeur/look.h"
 #include "editeur/outils_dessin.h"
 #include "editeur/polices.h"
@@ -16,17 +17,9 @@ namespace talve {
 namespace {
 using Rf = juce::Rectangle<float>;
 
-// Marges du tracé dans la carte : la légende au-dessus, les fréquences dessous, les dB à gauche.
-constexpr float margeGauche = 40.0f, margeHaut = 32.0f, margeDroite = 16.0f, margeBas = 24.0f;
-constexpr float etendueDb = 54.0f, pasGrilleDb = 6.0f;
 constexpr int nbLignesNiveau = 9;
 // Le bord du tracé n'est coupé qu'à deux unités au-delà : un trait épais au sommet reste entier.
 constexpr float debordCoupe = 2.0f;
-
-// Échelle : 4 dB de marge au-dessus du plus haut point, arrondi au pas de la grille, puis un quart du
-// chemin qui reste à chaque rafraîchissement.
-constexpr float margeSommet = 4.0f, partGlissement = 0.25f;
-constexpr float plusHautInitial = -1.0e9f, plusHautUtile = -150.0f;
 
 constexpr float alphaLigneNiveau = 0.045f, alphaLigneFrequence = 0.06f;
 constexpr float hauteurGraduation = 11.0f;
@@ -46,24 +39,13 @@ constexpr juce::uint8 alphaVisee = 230;
 constexpr int debordApres = 2; // la courbe corrigée dépasse la zone de deux bandes
 constexpr float traitApres = 2.2f, alphaApresContourne = 0.35f;
 
-// Légende, une ligne dans la marge du haut.
-constexpr float hauteurLegende = 11.5f;
-constexpr float retraitLegende = 6.0f, yEchantillon = 17.0f, longueurEchantillon = 18.0f;
-constexpr float traitEchantillon = 2.0f, traitEchantillonPointille = 1.6f, tiretEchantillon = 5.0f,
-                espaceEchantillon = 3.0f;
-constexpr float decalageTexteLegende = 24.0f, espaceApresTexte = 18.0f;
-constexpr float yTexteLegende = 9.0f, largeurTexteLegende = 200.0f, hauteurTexteLegende = 16.0f;
-const Rf caseZone{0, 11, 18, 12};
-constexpr float arrondiCaseZone = 2.0f, alphaCaseZone = 0.16f;
-
+constexpr float retraitLegende = 6.0f;
 constexpr float hauteurMessage = 15.0f;
 
 juce::PathStrokeType traitArrondi(float epaisseur)
 {
     return juce::PathStrokeType(epaisseur, juce::PathStrokeType::curved, juce::PathStrokeType::rounded);
 }
-
-bool absent(float v) { return v < seuilAbsent; }
 
 juce::String graduation(double f)
 {
@@ -72,100 +54,7 @@ juce::String graduation(double f)
 
 // Une courbe posée sur un dessin : la zone, la pente visée et la courbe corrigée ont un sens.
 bool estPret(const Affichage& a) { return a.courbePresente && a.releve.dessin.valide; }
-
-class Legende {
-public:
-    Legende(juce::Graphics& graphique, const Palette& palette, float depart) : g(graphique), p(palette), x(depart)
-    {
-        g.setFont(policeSimple(hauteurLegende));
-    }
-
-    void article(juce::Colour c, const juce::String& texte, bool pointille)
-    {
-        juce::Path trait;
-        trait.startNewSubPath(x, yEchantillon);
-        trait.lineTo(x + longueurEchantillon, yEchantillon);
-        g.setColour(c);
-        if (pointille)
-            traitPointille(g, trait, traitEchantillonPointille, tiretEchantillon, espaceEchantillon);
-        else
-            g.strokePath(trait, juce::PathStrokeType(traitEchantillon, juce::PathStrokeType::mitered,
-                                                     juce::PathStrokeType::butt));
-        ecrire(texte);
-    }
-
-    void zone()
-    {
-        g.setColour(avecAlpha(p.rose, alphaCaseZone * p.forceZone));
-        g.fillRoundedRectangle(caseZone.withX(x), arrondiCaseZone);
-        ecrire(utf8("zone de l'instrument"));
-    }
-
-private:
-    void ecrire(const juce::String& texte)
-    {
-        g.setColour(p.texteDoux);
-        g.drawText(texte, Rf{x + decalageTexteLegende, yTexteLegende, largeurTexteLegende, hauteurTexteLegende},
-                   juce::Justification::centredLeft, true);
-        x += g.getCurrentFont().getStringWidthFloat(texte) + decalageTexteLegende + espaceApresTexte;
-    }
-
-    juce::Graphics& g;
-    const Palette& p;
-    float x;
-};
-}
-
-void EchelleSpectre::actualiser(const Affichage& a)
-{
-    const auto& r = a.releve;
-    const Bandes& source = r.aSpectre ? r.spectreAffiche : r.dessin.lisse;
-    float plusHaut = plusHautInitial;
-    for (size_t j = 0; j < source.size(); ++j)
-        if (!absent(source[j]))
-            plusHaut = std::max(plusHaut, source[j] + std::max(0.0f, a.correctionBandes[j]));
-    if (plusHaut <= plusHautUtile)
-        return;
-    float cible = std::ceil((plusHaut + margeSommet) / pasGrilleDb) * pasGrilleDb;
-    if (!initiale)
-        cible = sommetDb + (cible - sommetDb) * partGlissement;
-    sommetDb = cible;
-    initiale = false;
-}
-
-RepereSpectre RepereSpectre::pour(float largeur, float hauteur, float sommetDb, double frequenceEchantillonnage)
-{
-    return {{margeGauche, margeHaut, largeur - margeGauche - margeDroite, hauteur - margeHaut - margeBas}, sommetDb,
-            frequenceMaxAffichee(frequenceEchantillonnage)};
-}
-
-float RepereSpectre::x(double f) const
-{
-    return trace.getX() + static_cast<float>(placeFrequence(f)) * trace.getWidth();
-}
-
-float RepereSpectre::y(float niveauDb) const { return trace.getY() + (sommetDb - niveauDb) / etendueDb * trace.getHeight(); }
-
-juce::Path courbeSpectre(const Bandes& valeurs, int premier, int dernier, const RepereSpectre& r)
-{
-    juce::Path chemin;
-    bool suite = false;
-    for (int j = std::max(0, premier); j <= std::min(nbBandes - 1, dernier); ++j) {
-        const double f = frequenceBande(j);
-        const float v = valeurs[static_cast<size_t>(j)];
-        if (absent(v) || f > r.frequenceMax) {
-            suite = false;
-            continue;
-        }
-        const juce::Point<float> point{r.x(f), r.y(v)};
-        if (suite)
-            chemin.lineTo(point);
-        else
-            chemin.startNewSubPath(point);
-        suite = true;
-    }
-    return chemin;
-}
+} // namespace
 
 Spectre::Spectre() = default;
 Spectre::~Spectre() = default;
@@ -214,7 +103,8 @@ void Spectre::dessinerGrille(juce::Graphics& g, const RepereSpectre& r) const
     if (t.getWidth() > 0) {
         g.setColour(couleurGrille(p, alphaLigneNiveau));
         for (int k = 1; k <= nbLignesNiveau; ++k) {
-            const float y = std::trunc(t.getY() + k * pasGrilleDb / etendueDb * t.getHeight());
+            const float y =
+                std::trunc(t.getY() + k * RepereSpectre::pasGrilleDb / RepereSpectre::etendueDb * t.getHeight());
             g.fillRect(t.getX(), y, t.getWidth(), 1.0f);
         }
     }
@@ -281,7 +171,7 @@ void Spectre::dessinerCourbes(juce::Graphics& g, const RepereSpectre& r, bool pr
 
     Bandes apres;
     for (size_t j = 0; j < apres.size(); ++j)
-        apres[j] = absent(d.lisse[j]) ? niveauAbsent
+        apres[j] = d.lisse[j] < seuilAbsent ? niveauAbsent
                                       : d.lisse[j] + affichage->correctionBandes[j] + affichage->compensationDb;
     g.setColour(affichage->bypass ? avecAlpha(p.vert, alphaApresContourne) : p.vert);
     g.strokePath(courbeSpectre(apres, d.zoneBas - debordApres, d.zoneHaut + debordApres, r), traitArrondi(traitApres));
@@ -291,7 +181,7 @@ void Spectre::dessinerLegende(juce::Graphics& g, const RepereSpectre& r, bool pr
 {
     const auto& p = paletteDe(*this);
     const auto& rel = affichage->releve;
-    Legende legende(g, p, r.trace.getX() + retraitLegende);
+    LegendeSpectre legende(g, p, r.trace.getX() + retraitLegende);
     if (!pret || rel.reecoute) {
         legende.article(p.texteDoux, utf8(rel.aSpectre ? "ta piste (en cours d'écoute)" : "ta piste"), false);
         return;

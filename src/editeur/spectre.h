@@ -3,31 +3,9 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include "editeur/coeur/affichage.h"
+#include "editeur/repere_spectre.h"
 
 namespace talve {
-
-// Le niveau en haut du tracé : il saute à sa première valeur, puis glisse vers la suivante.
-struct EchelleSpectre {
-    float sommetDb = -20.0f;
-    bool initiale = true;
-
-    void actualiser(const Affichage& affichage);
-};
-
-// Le repère du tracé : 20 Hz à 20 kHz en log sur la largeur, 54 dB sur la hauteur sous le sommet.
-struct RepereSpectre {
-    juce::Rectangle<float> trace;
-    float sommetDb;
-    double frequenceMax;
-
-    static RepereSpectre pour(float largeur, float hauteur, float sommetDb, double frequenceEchantillonnage);
-    float x(double f) const;
-    float y(float niveauDb) const;
-};
-
-// Une courbe des points premier..dernier ; un point absent ou au-delà de frequenceMax la coupe, sans
-// rien inventer entre deux points.
-juce::Path courbeSpectre(const Bandes& valeurs, int premier, int dernier, const RepereSpectre& repere);
 
 class Spectre : public juce::Component, public juce::SettableTooltipClient {
 public:
@@ -37,8 +15,6 @@ public:
     // Après chaque rafraîchissement du contenu, qui garde l'affichage en vie plus longtemps que la vue.
     void actualise(const Affichage* nouvelAffichage);
     void paint(juce::Graphics& g) override;
-
-    float sommet() const { return echelle.sommetDb; }
 
 private:
     void dessinerGrille(juce::Graphics& g, const RepereSpectre& r) const;
