@@ -72,13 +72,17 @@ TEST_F(Identite, ChoixDesListes)
 
 TEST_F(Identite, TextesSaisisEtAffiches)
 {
-    struct Saisie { const char* texte; float attendu; };
+    // Ce que la fenêtre écrit se relit, par le texte UTF-16 de VST3 : virgule, vrai moins (U+2212), unité.
+    struct Saisie { const char* id; const char* texte; float attendu; };
     const Saisie saisies[] = {
-        {"75,5", 75.5f}, {"-20", 20.0f}, {"300", 200.0f}, {"12.5 %", 12.5f},
-        {"abc", 0.0f},   {"", 0.0f},     {"1,5,7", 1.5f}, {"1e3", 13.0f},
+        {"amount", "75,5", 75.5f},          {"amount", "-20", 0.0f},          {"amount", "300", 200.0f},
+        {"amount", "12.5 %", 12.5f},        {"amount", "abc", 0.0f},          {"amount", "", 0.0f},
+        {"amount", "1,5,7", 1.5f},          {"amount", "1e3", 13.0f},         {"amount", "−20 %", 0.0f},
+        {"pente", "-4,5 dB/oct", -4.5f},    {"pente", "−6", -6.0f},           {"pente", "−4,5", -4.5f},
+        {"pente", "1.5", 1.5f},             {"pente", "−12 dB/oct", -9.0f},   {"pente", "9", 3.0f},
     };
     for (const auto& s : saisies)
-        EXPECT_NEAR(hote->depuisTexte("amount", utf8(s.texte)), s.attendu, 1e-3) << "« " << s.texte << " »";
+        EXPECT_NEAR(hote->depuisTexte(s.id, utf8(s.texte)), s.attendu, 1e-3) << s.id << " « " << s.texte << " »";
 
     struct Affichage { const char* id; float valeur; const char* texte; };
     const Affichage affichages[] = {
