@@ -1,5 +1,6 @@
 // Ce que l'hôte voit du paquet : identité, bus, paramètres et leurs textes.
 #include "fixture_hote.h"
+#include "infos_vst3.h"
 
 namespace talve::hote {
 namespace {
@@ -68,6 +69,33 @@ TEST_F(Identite, ChoixDesListes)
     const char* cibles[] = {"Bruit rose", "Bruit blanc", "Bruit brun", "Pente libre"};
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(hote->texte("cible", static_cast<float>(i)), utf8(cibles[i])) << i;
+}
+
+// Une station ne propose les noms d'un paramètre que s'il est marqué liste, avec ses pas.
+TEST_F(Identite, LesDeuxChoixSontDesListesPourLHote)
+{
+    const auto infos = infosVst3(*hote);
+    ASSERT_EQ(infos.size(), 5u) << "ParameterInfo illisibles par l'hôte";
+    struct Cas { const char* titre; bool liste; int pas; std::vector<const char*> noms; };
+    const Cas cas[] = {
+        {"Famille", true, 13, {"Auto", "Kick", "Caisse claire / clap", "Charley / cymbales", "Percussions / kit",
+                               "Basse / 808", "Voix", "Guitare / cordes pincées", "Piano / clavier / synthé",
+                               "Nappe / pad", "Cuivres", "Cordes", "Bois / flûte", "Mix / bus complet"}},
+        {"Cible", true, 3, {"Bruit rose", "Bruit blanc", "Bruit brun", "Pente libre"}},
+        {"Amount", false, 0, {}},
+        {"Pente", false, 0, {}},
+        {"Bypass", false, 1, {"Off", "On"}},
+    };
+    for (const auto& c : cas) {
+        ASSERT_EQ(infos.count(c.titre), 1u) << c.titre;
+        const auto& info = infos.at(c.titre);
+        EXPECT_EQ(info.liste, c.liste) << c.titre;
+        EXPECT_EQ(info.pas, c.pas) << c.titre;
+        EXPECT_TRUE(info.automatisable) << c.titre;
+        ASSERT_EQ(info.noms.size(), c.noms.size()) << c.titre;
+        for (size_t k = 0; k < c.noms.size(); ++k)
+            EXPECT_EQ(info.noms[k], utf8(c.noms[k])) << c.titre << " " << k;
+    }
 }
 
 TEST_F(Identite, TextesSaisisEtAffiches)
