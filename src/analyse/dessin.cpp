@@ -78,6 +78,7 @@ EtapesDessin dessinerEtapes(const Bandes& spectre, const Bandes& bruit, bool aBr
         sommePoids += w[i];
     }
     const double a = somme / std::max(sommePoids, sommePoidsMin);
+    d.aVisee = true;
     for (int j = bas; j <= haut; ++j) {
         const auto i = static_cast<size_t>(j);
         const double visee = a + montee * x[i];

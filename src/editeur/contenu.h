@@ -35,6 +35,7 @@ public:
     juce::ComboBox& listeCible() { return choixCible; }
     juce::Slider& curseur() { return curseurPente; }
     juce::TextButton& boutonReecoute() { return boutonReecouter; }
+    const Spectre& spectre() const { return vueSpectre; }
     const Affichage& affichageCourant() const { return affichage; }
 
 private:

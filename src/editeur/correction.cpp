@@ -140,6 +140,17 @@ juce::String ligneEcarts(const Affichage& a)
            + n(a.bossesApres) + " dB";
 }
 
+juce::String ligneTitre(const Affichage& a)
+{
+    const auto& rel = a.releve;
+    if (!a.courbePresente || rel.reecoute)
+        return {};
+    // Sans ligne visée, des écarts mesurés à une ligne à 0 dB ne voudraient rien dire : on le dit.
+    if (!rel.dessin.valide || !rel.dessin.aVisee)
+        return utf8("pas de pente visée : aucun écart à mesurer");
+    return rel.dessin.coeurBas < rel.dessin.coeurHaut ? ligneEcarts(a) : juce::String();
+}
+
 Correction::Correction() = default;
 Correction::~Correction() = default;
 
@@ -163,12 +174,11 @@ void Correction::paint(juce::Graphics& g)
     if (affichage == nullptr || !affichage->courbePresente)
         return;
 
-    const auto& rel = affichage->releve;
-    if (rel.dessin.valide && rel.dessin.coeurBas < rel.dessin.coeurHaut && !rel.reecoute) {
+    const auto ligne = ligneTitre(*affichage);
+    if (ligne.isNotEmpty()) {
         g.setColour(p.texteDoux);
         g.setFont(policeSimple(hauteurEcarts));
-        g.drawText(ligneEcarts(*affichage), Rf{gaucheEcarts, boiteTitre.getY(), w - gaucheEcarts - retraitEcarts,
-                                               boiteTitre.getHeight()},
+        g.drawText(ligne, Rf{gaucheEcarts, boiteTitre.getY(), w - gaucheEcarts - retraitEcarts, boiteTitre.getHeight()},
                    juce::Justification::centredRight, true);
     }
     dessinerCourbes(g, p, r, *affichage);

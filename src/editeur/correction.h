@@ -15,6 +15,10 @@ juce::String texteNiveau(float niveauDb);
 // Les écarts à la pente visée avant et après la correction, sur la ligne du titre.
 juce::String ligneEcarts(const Affichage& affichage);
 
+// La ligne du titre, à droite : les écarts ; sans pente visée, les mots qui le disent ; rien sans courbe
+// ni pendant une réécoute.
+juce::String ligneTitre(const Affichage& affichage);
+
 class Correction : public juce::Component, public juce::SettableTooltipClient {
 public:
     Correction();

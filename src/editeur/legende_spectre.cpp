@@ -2,7 +2,6 @@
 
 #include "editeur/outils_dessin.h"
 #include "editeur/polices.h"
-#include "editeur/textes.h"
 
 namespace talve {
 
@@ -39,11 +38,11 @@ void LegendeSpectre::article(juce::Colour c, const juce::String& texte, bool poi
     ecrire(texte);
 }
 
-void LegendeSpectre::zone()
+void LegendeSpectre::zone(const juce::String& texte)
 {
     g.setColour(avecAlpha(p.rose, alphaCaseZone * p.forceZone));
     g.fillRoundedRectangle(caseZone.withX(x), arrondiCaseZone);
-    ecrire(utf8("zone de l'instrument"));
+    ecrire(texte);
 }
 
 void LegendeSpectre::ecrire(const juce::String& texte)

@@ -13,7 +13,7 @@ public:
     // Un échantillon de trait (plein ou en pointillé) dans la couleur c, puis son texte.
     void article(juce::Colour c, const juce::String& texte, bool pointille);
     // La case de la zone de l'instrument, puis son texte.
-    void zone();
+    void zone(const juce::String& texte);
 
 private:
     void ecrire(const juce::String& texte);

@@ -10,6 +10,8 @@ namespace talve {
 namespace {
 // Marges du tracé dans la carte : la légende au-dessus, les fréquences dessous, les dB à gauche.
 constexpr float margeGauche = 40.0f, margeHaut = 32.0f, margeDroite = 16.0f, margeBas = 24.0f;
+// Le bord du tracé n'est coupé qu'à deux unités au-delà : un trait épais au sommet reste entier.
+constexpr float debordCoupe = 2.0f;
 
 // Échelle : 4 dB de marge au-dessus du plus haut point, arrondi au pas de la grille, puis un quart du
 // chemin qui reste à chaque rafraîchissement.
@@ -50,6 +52,13 @@ float RepereSpectre::x(double f) const
 
 float RepereSpectre::y(float niveauDb) const { return trace.getY() + (sommetDb - niveauDb) / etendueDb * trace.getHeight(); }
 
+juce::Rectangle<int> RepereSpectre::coupe() const
+{
+    return {juce::roundToInt(trace.getX()), juce::roundToInt(trace.getY() - debordCoupe),
+            std::max(0, juce::roundToInt(trace.getWidth())),
+            std::max(0, juce::roundToInt(trace.getHeight()) + juce::roundToInt(2 * debordCoupe))};
+}
+
 juce::Path courbeSpectre(const Bandes& valeurs, int premier, int dernier, const RepereSpectre& r)
 {
     juce::Path chemin;
@@ -69,6 +78,20 @@ juce::Path courbeSpectre(const Bandes& valeurs, int premier, int dernier, const 
         suite = true;
     }
     return chemin;
+}
+
+bool courbeVisible(const juce::Path& courbe, juce::Rectangle<int> coupe)
+{
+    const auto zone = coupe.toFloat();
+    juce::Path::Iterator it(courbe);
+    juce::Point<float> precedent;
+    while (it.next()) {
+        const juce::Point<float> point{it.x1, it.y1};
+        if (it.elementType == juce::Path::Iterator::lineTo && zone.intersects(juce::Line<float>(precedent, point)))
+            return true;
+        precedent = point;
+    }
+    return false;
 }
 
 } // namespace talve

@@ -26,10 +26,15 @@ struct RepereSpectre {
     static RepereSpectre pour(float largeur, float hauteur, float sommetDb, double frequenceEchantillonnage);
     float x(double f) const;
     float y(float niveauDb) const;
+    // Ce que la carte laisse voir des courbes : le tracé, et deux unités au-dessus et au-dessous.
+    juce::Rectangle<int> coupe() const;
 };
 
 // Une courbe des points premier..dernier ; un point absent ou au-delà de frequenceMax la coupe, sans
 // rien inventer entre deux points.
 juce::Path courbeSpectre(const Bandes& valeurs, int premier, int dernier, const RepereSpectre& repere);
+
+// Un segment au moins de la courbe passe dans la coupe : tracée, elle se voit.
+bool courbeVisible(const juce::Path& courbe, juce::Rectangle<int> coupe);
 
 } // namespace talve

@@ -3,14 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "analyse/lissage.h"
 #include "editeur/legende_spectre.h"
 #include "editeur/look.h"
 #include "editeur/outils_dessin.h"
 #include "editeur/polices.h"
 #include "editeur/textes.h"
 #include "editeur/coeur/valeurs_vues.h"
-#include "processeur/parametres.h"
 
 namespace talve {
 
@@ -18,8 +16,6 @@ namespace {
 using Rf = juce::Rectangle<float>;
 
 constexpr int nbLignesNiveau = 9;
-// Le bord du tracé n'est coupé qu'à deux unités au-delà : un trait épais au sommet reste entier.
-constexpr float debordCoupe = 2.0f;
 
 constexpr float alphaLigneNiveau = 0.045f, alphaLigneFrequence = 0.06f;
 constexpr float hauteurGraduation = 11.0f;
@@ -36,11 +32,12 @@ constexpr juce::uint8 alphaBruit = 140;
 constexpr float alphaPisteFine = 0.75f, alphaPiste = 0.9f, traitPisteFin = 1.6f, traitPiste = 2.0f;
 constexpr float traitVisee = 1.6f, tiretVisee = 6.0f, espaceVisee = 4.0f;
 constexpr juce::uint8 alphaVisee = 230;
-constexpr int debordApres = 2; // la courbe corrigée dépasse la zone de deux bandes
 constexpr float traitApres = 2.2f, alphaApresContourne = 0.35f;
 
 constexpr float retraitLegende = 6.0f;
 constexpr float hauteurMessage = 15.0f;
+// La note sur la pente visée, en haut du tracé : l'échelle y laisse au moins 4 dB libres au-dessus des courbes.
+constexpr float hauteurNote = 12.5f, hauteurBoiteNote = 16.0f, ecartNote = 2.0f;
 
 juce::PathStrokeType traitArrondi(float epaisseur)
 {
@@ -51,9 +48,6 @@ juce::String graduation(double f)
 {
     return f < kilo ? juce::String(juce::roundToInt(f)) : juce::String(juce::roundToInt(f / kilo)) + "k";
 }
-
-// Une courbe posée sur un dessin : la zone, la pente visée et la courbe corrigée ont un sens.
-bool estPret(const Affichage& a) { return a.courbePresente && a.releve.dessin.valide; }
 } // namespace
 
 Spectre::Spectre() = default;
@@ -67,33 +61,30 @@ void Spectre::actualise(const Affichage* nouvelAffichage)
     repaint();
 }
 
+RepereSpectre Spectre::repere() const
+{
+    const double fs = affichage != nullptr ? frequenceAjustement(affichage->releve.reglage) : frequenceAjustement({});
+    return RepereSpectre::pour(static_cast<float>(getWidth()), static_cast<float>(getHeight()), echelle.sommetDb, fs);
+}
+
+TraceSpectre Spectre::trace() const { return affichage != nullptr ? tracerSpectre(*affichage, repere()) : TraceSpectre{}; }
+
 void Spectre::paint(juce::Graphics& g)
 {
-    const float w = static_cast<float>(getWidth()), h = static_cast<float>(getHeight());
-    const double fs = affichage != nullptr ? frequenceAjustement(affichage->releve.reglage) : frequenceAjustement({});
-    const auto r = RepereSpectre::pour(w, h, echelle.sommetDb, fs);
-    dessinerCarte(g, paletteDe(*this), w, h);
+    const auto r = repere();
+    dessinerCarte(g, paletteDe(*this), static_cast<float>(getWidth()), static_cast<float>(getHeight()));
     dessinerGrille(g, r);
     if (affichage == nullptr)
         return;
 
-    const bool pret = estPret(*affichage);
+    const auto t = tracerSpectre(*affichage, r);
     {
         juce::Graphics::ScopedSaveState etat(g);
-        const auto t = r.trace;
-        g.reduceClipRegion(juce::roundToInt(t.getX()), juce::roundToInt(t.getY() - debordCoupe),
-                           std::max(0, juce::roundToInt(t.getWidth())),
-                           std::max(0, juce::roundToInt(t.getHeight()) + juce::roundToInt(2 * debordCoupe)));
-        dessinerCourbes(g, r, pret);
+        g.reduceClipRegion(r.coupe());
+        dessinerCourbes(g, r, t);
     }
-    dessinerLegende(g, r, pret);
-
-    if (!pret && !affichage->releve.aSpectre) {
-        g.setColour(paletteDe(*this).texteDiscret);
-        g.setFont(policeSimple(hauteurMessage));
-        g.drawText(utf8("Lance la lecture : j'écoute ta piste tout seul."), r.trace, juce::Justification::centred,
-                   true);
-    }
+    dessinerLegende(g, r, t);
+    dessinerTextes(g, r, t);
 }
 
 void Spectre::dessinerGrille(juce::Graphics& g, const RepereSpectre& r) const
@@ -133,11 +124,10 @@ void Spectre::dessinerGrille(juce::Graphics& g, const RepereSpectre& r) const
                juce::Justification::centredLeft, true);
 }
 
-void Spectre::dessinerCourbes(juce::Graphics& g, const RepereSpectre& r, bool pret) const
+void Spectre::dessinerCourbes(juce::Graphics& g, const RepereSpectre& r, const TraceSpectre& t) const
 {
     const auto& p = paletteDe(*this);
-    const auto& rel = affichage->releve;
-    const auto& d = rel.dessin;
+    const auto& d = affichage->releve.dessin;
     const auto bande = [&](int j, double decalageOctaves) { return r.x(frequenceBande(j) * std::exp2(decalageOctaves)); };
     const auto remplirZone = [&](int bas, int haut, float alpha) {
         const float gauche = bande(bas, -demiPasBande);
@@ -145,55 +135,50 @@ void Spectre::dessinerCourbes(juce::Graphics& g, const RepereSpectre& r, bool pr
         g.fillRect(Rf{gauche, r.trace.getY(), bande(haut, demiPasBande) - gauche, r.trace.getHeight()});
     };
 
-    if (pret) {
+    if (t.pret) {
         remplirZone(d.zoneBas, d.zoneHaut, alphaZone);
         remplirZone(d.coeurBas, d.coeurHaut, alphaCoeur);
-        if (rel.copieAppris.aBruit) {
-            g.setColour(p.texteDiscret.withAlpha(alphaBruit));
-            traitPointille(g, courbeSpectre(lisser3(rel.copieAppris.bruit), 0, nbBandes - 1, r), traitBruit, tiretBruit,
-                           espaceBruit);
-        }
     }
-
-    if (rel.aSpectre || pret) {
-        const Bandes& piste = rel.aSpectre ? rel.spectreAffiche : d.lisse;
-        g.setColour(avecAlpha(p.texteDoux, pret ? alphaPisteFine : alphaPiste));
-        g.strokePath(courbeSpectre(piste, 0, nbBandes - 1, r), traitArrondi(pret ? traitPisteFin : traitPiste));
-    }
-
-    if (!pret || rel.reecoute)
-        return;
-    juce::Path visee;
-    visee.startNewSubPath(bande(d.zoneBas, 0), r.y(d.visee[static_cast<size_t>(d.zoneBas)]));
-    visee.lineTo(bande(d.zoneHaut, 0), r.y(d.visee[static_cast<size_t>(d.zoneHaut)]));
+    g.setColour(p.texteDiscret.withAlpha(alphaBruit));
+    traitPointille(g, t.bruit, traitBruit, tiretBruit, espaceBruit);
+    g.setColour(avecAlpha(p.texteDoux, t.pret ? alphaPisteFine : alphaPiste));
+    g.strokePath(t.piste, traitArrondi(t.pret ? traitPisteFin : traitPiste));
     g.setColour(p.rose.withAlpha(alphaVisee));
-    traitPointille(g, visee, traitVisee, tiretVisee, espaceVisee);
-
-    Bandes apres;
-    for (size_t j = 0; j < apres.size(); ++j)
-        apres[j] = d.lisse[j] < seuilAbsent ? niveauAbsent
-                                      : d.lisse[j] + affichage->correctionBandes[j] + affichage->compensationDb;
+    traitPointille(g, t.visee, traitVisee, tiretVisee, espaceVisee);
     g.setColour(affichage->bypass ? avecAlpha(p.vert, alphaApresContourne) : p.vert);
-    g.strokePath(courbeSpectre(apres, d.zoneBas - debordApres, d.zoneHaut + debordApres, r), traitArrondi(traitApres));
+    g.strokePath(t.apres, traitArrondi(traitApres));
 }
 
-void Spectre::dessinerLegende(juce::Graphics& g, const RepereSpectre& r, bool pret) const
+void Spectre::dessinerLegende(juce::Graphics& g, const RepereSpectre& r, const TraceSpectre& t) const
+{
+    using S = ArticleLegende::Sorte;
+    const auto& p = paletteDe(*this);
+    LegendeSpectre legende(g, p, r.trace.getX() + retraitLegende);
+    for (const auto& article : t.legende) {
+        switch (article.sorte) {
+        case S::piste: legende.article(p.texteDoux, article.texte, false); break;
+        case S::visee: legende.article(p.rose, article.texte, true); break;
+        case S::apres: legende.article(p.vert, article.texte, false); break;
+        case S::zone: legende.zone(article.texte); break;
+        case S::bruit: legende.article(p.texteDiscret, article.texte, true); break;
+        }
+    }
+}
+
+void Spectre::dessinerTextes(juce::Graphics& g, const RepereSpectre& r, const TraceSpectre& t) const
 {
     const auto& p = paletteDe(*this);
-    const auto& rel = affichage->releve;
-    LegendeSpectre legende(g, p, r.trace.getX() + retraitLegende);
-    if (!pret || rel.reecoute) {
-        legende.article(p.texteDoux, utf8(rel.aSpectre ? "ta piste (en cours d'écoute)" : "ta piste"), false);
-        return;
+    if (t.invite.isNotEmpty()) {
+        g.setColour(p.texteDiscret);
+        g.setFont(policeSimple(hauteurMessage));
+        g.drawText(t.invite, r.trace, juce::Justification::centred, true);
     }
-    const auto cibles = nomsCibles();
-    const int cible = juce::jlimit(0, cibles.size() - 1, rel.copieAppris.cible);
-    legende.article(p.texteDoux, "ta piste", false);
-    legende.article(p.rose, utf8("visé : ") + cibles[cible].toLowerCase(), true);
-    legende.article(p.vert, utf8("après (même volume)"), false);
-    legende.zone();
-    if (rel.copieAppris.aBruit)
-        legende.article(p.texteDiscret, "bruit de fond", true);
+    if (t.note.isNotEmpty()) {
+        g.setColour(p.texteDoux);
+        g.setFont(policeSimple(hauteurNote));
+        g.drawText(t.note, r.trace.withHeight(hauteurBoiteNote).translated(0.0f, ecartNote),
+                   juce::Justification::centred, true);
+    }
 }
 
 } // namespace talve

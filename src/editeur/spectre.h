@@ -4,6 +4,7 @@
 
 #include "editeur/coeur/affichage.h"
 #include "editeur/repere_spectre.h"
+#include "editeur/trace_spectre.h"
 
 namespace talve {
 
@@ -16,10 +17,15 @@ public:
     void actualise(const Affichage* nouvelAffichage);
     void paint(juce::Graphics& g) override;
 
+    // Ce que la carte montre à sa taille du moment ; rien avant le premier rafraîchissement.
+    TraceSpectre trace() const;
+
 private:
+    RepereSpectre repere() const;
     void dessinerGrille(juce::Graphics& g, const RepereSpectre& r) const;
-    void dessinerCourbes(juce::Graphics& g, const RepereSpectre& r, bool pret) const;
-    void dessinerLegende(juce::Graphics& g, const RepereSpectre& r, bool pret) const;
+    void dessinerCourbes(juce::Graphics& g, const RepereSpectre& r, const TraceSpectre& t) const;
+    void dessinerLegende(juce::Graphics& g, const RepereSpectre& r, const TraceSpectre& t) const;
+    void dessinerTextes(juce::Graphics& g, const RepereSpectre& r, const TraceSpectre& t) const;
 
     const Affichage* affichage = nullptr;
     EchelleSpectre echelle;

@@ -29,6 +29,7 @@ Affichage voixApprise()
     Affichage a;
     auto& d = a.releve.dessin;
     d.valide = true;
+    d.aVisee = true;
     d.zoneBas = 13;  // ≈ 101 Hz
     d.zoneHaut = 53; // ≈ 10,2 kHz
     d.coeurBas = 19;
