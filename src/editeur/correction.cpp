@@ -6,7 +6,9 @@
 #include "editeur/look.h"
 #include "editeur/outils_dessin.h"
 #include "editeur/polices.h"
+#include "editeur/texte_lisible.h"
 #include "editeur/textes.h"
+#include "editeur/textes_etiquettes.h"
 #include "editeur/coeur/valeurs_vues.h"
 
 namespace talve {
@@ -154,6 +156,11 @@ juce::String ligneTitre(const Affichage& a)
 Correction::Correction() = default;
 Correction::~Correction() = default;
 
+std::unique_ptr<juce::AccessibilityHandler> Correction::createAccessibilityHandler()
+{
+    return accesCarte(*this, *this, [this] { return affichage != nullptr ? ligneTitre(*affichage) : juce::String(); });
+}
+
 void Correction::actualise(const Affichage* nouvelAffichage)
 {
     affichage = nouvelAffichage;
@@ -169,7 +176,7 @@ void Correction::paint(juce::Graphics& g)
     dessinerCarte(g, p, w, h);
     g.setColour(p.texte);
     g.setFont(policeTitre(hauteurTitre));
-    g.drawText("CORRECTION", boiteTitre, juce::Justification::centredLeft, true);
+    g.drawText(etiquette::correction.ecrits, boiteTitre, juce::Justification::centredLeft, true);
     dessinerGrille(g, p, r);
     if (affichage == nullptr || !affichage->courbePresente)
         return;

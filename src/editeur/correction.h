@@ -27,6 +27,8 @@ public:
     // Après chaque rafraîchissement du contenu, qui garde l'affichage en vie plus longtemps que la vue.
     void actualise(const Affichage* nouvelAffichage);
     void paint(juce::Graphics& g) override;
+    // Pour les lecteurs d'écran : la ligne du titre, en mots.
+    std::unique_ptr<juce::AccessibilityHandler> createAccessibilityHandler() override;
 
 private:
     const Affichage* affichage = nullptr;

@@ -29,8 +29,10 @@ void Look::drawButtonBackground(juce::Graphics& g, juce::Button& bouton, const j
     const auto& p = palette();
     const auto fond = enfonce ? p.boutonEnfonce : (survole ? p.boutonSurvol : p.bouton);
     const auto contour = (survole || enfonce) ? p.rose : p.boutonContour;
-    dessinerFondBouton(g, static_cast<float>(bouton.getWidth()), static_cast<float>(bouton.getHeight()), fond,
-                       contour);
+    const float w = static_cast<float>(bouton.getWidth()), h = static_cast<float>(bouton.getHeight());
+    dessinerFondBouton(g, w, h, fond, contour);
+    if (bouton.hasKeyboardFocus(false))
+        dessinerFocusBouton(g, p, w, h);
 }
 
 juce::Font Look::getTextButtonFont(juce::TextButton&, int) { return policeTitre(hauteurTexteBouton); }
@@ -70,6 +72,29 @@ juce::Font Look::getLabelFont(juce::Label& etiquette)
     if (dynamic_cast<juce::Slider*>(etiquette.getParentComponent()) != nullptr)
         return policeChiffres(hauteurChiffresCurseur);
     return etiquette.getFont();
+}
+
+juce::Label* Look::createSliderTextBox(juce::Slider& curseur)
+{
+    auto* caseValeur = LookAndFeel_V4::createSliderTextBox(curseur);
+    caseValeur->addListener(&retourAuCurseur);
+    return caseValeur;
+}
+
+void Look::RetourAuCurseur::editorHidden(juce::Label* caseValeur, juce::TextEditor& saisie)
+{
+    if (saisie.hasKeyboardFocus(false))
+        caseValeur->grabKeyboardFocus();
+}
+
+void Look::drawLinearSlider(juce::Graphics& g, int x, int y, int largeur, int hauteur, float position, float minimum,
+                            float maximum, juce::Slider::SliderStyle style, juce::Slider& curseur)
+{
+    LookAndFeel_V4::drawLinearSlider(g, x, y, largeur, hauteur, position, minimum, maximum, style, curseur);
+    // Autour de toute la glissière, case de valeur à part (elle montre sa saisie elle-même).
+    if (curseur.hasKeyboardFocus(true))
+        dessinerFocus(g, palette(), curseur.getLocalBounds().withTrimmedRight(curseur.getTextBoxWidth()).toFloat(),
+                      arrondiListe);
 }
 
 juce::Font Look::getPopupMenuFont() { return policeSimple(hauteurTexteMenu); }

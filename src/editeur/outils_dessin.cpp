@@ -13,6 +13,8 @@ constexpr float traitBouton = 1.2f;
 constexpr float arrondiCarte = 14.0f;
 constexpr float traitCarte = 1.0f;
 constexpr int nbLongueursTirets = 2;
+constexpr juce::uint8 alphaFocus = 128;
+constexpr float retraitFocus = 3.0f, traitFocus = 1.5f;
 
 // Rentré d'un demi-pixel, pour qu'un trait fin tombe sur les pixels.
 juce::Rectangle<float> cadreInterieur(float largeur, float hauteur)
@@ -72,6 +74,19 @@ void dessinerFondBouton(juce::Graphics& g, float largeur, float hauteur, juce::C
     g.fillRoundedRectangle(r, arrondiBouton);
     g.setColour(contour);
     g.drawRoundedRectangle(r, arrondiBouton, traitBouton);
+}
+
+juce::Colour couleurFocus(const Palette& p) { return p.bleu.withAlpha(alphaFocus); }
+
+void dessinerFocus(juce::Graphics& g, const Palette& p, juce::Rectangle<float> cadre, float arrondi)
+{
+    g.setColour(couleurFocus(p));
+    g.drawRoundedRectangle(cadre.reduced(retraitFocus), std::max(0.0f, arrondi - retraitFocus), traitFocus);
+}
+
+void dessinerFocusBouton(juce::Graphics& g, const Palette& p, float largeur, float hauteur)
+{
+    dessinerFocus(g, p, cadreInterieur(largeur, hauteur), arrondiBouton);
 }
 
 void dessinerCarte(juce::Graphics& g, const Palette& p, float largeur, float hauteur)

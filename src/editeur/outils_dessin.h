@@ -24,6 +24,13 @@ juce::Point<float> pointSurCercle(juce::Point<float> centre, float angleDegres, 
 // Le fond arrondi et le contour des boutons et de l'interrupteur.
 void dessinerFondBouton(juce::Graphics& g, float largeur, float hauteur, juce::Colour fond, juce::Colour contour);
 
+// L'anneau de focus du clavier, le même bleu voilé pour toutes les commandes.
+juce::Colour couleurFocus(const Palette& palette);
+// Un anneau de focus arrondi en retrait dans le cadre de la commande, pour ne pas se confondre avec son contour.
+void dessinerFocus(juce::Graphics& g, const Palette& palette, juce::Rectangle<float> cadre, float arrondi);
+// L'anneau de focus des boutons et de l'interrupteur.
+void dessinerFocusBouton(juce::Graphics& g, const Palette& palette, float largeur, float hauteur);
+
 // Le cadre des cartes du spectre et de la correction.
 void dessinerCarte(juce::Graphics& g, const Palette& palette, float largeur, float hauteur);
 

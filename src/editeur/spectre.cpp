@@ -7,6 +7,7 @@
 #include "editeur/look.h"
 #include "editeur/outils_dessin.h"
 #include "editeur/polices.h"
+#include "editeur/texte_lisible.h"
 #include "editeur/textes.h"
 #include "editeur/coeur/valeurs_vues.h"
 
@@ -68,6 +69,24 @@ RepereSpectre Spectre::repere() const
 }
 
 TraceSpectre Spectre::trace() const { return affichage != nullptr ? tracerSpectre(*affichage, repere()) : TraceSpectre{}; }
+
+juce::String Spectre::description() const
+{
+    const auto t = trace();
+    juce::StringArray mots;
+    for (const auto& article : t.legende)
+        mots.add(article.texte);
+    auto texte = mots.joinIntoString(", ");
+    for (const auto& phrase : {t.invite, t.note})
+        if (phrase.isNotEmpty())
+            texte += (texte.isEmpty() ? "" : ". ") + phrase;
+    return texte;
+}
+
+std::unique_ptr<juce::AccessibilityHandler> Spectre::createAccessibilityHandler()
+{
+    return accesCarte(*this, *this, [this] { return description(); });
+}
 
 void Spectre::paint(juce::Graphics& g)
 {

@@ -19,6 +19,9 @@ public:
 
     // Ce que la carte montre à sa taille du moment ; rien avant le premier rafraîchissement.
     TraceSpectre trace() const;
+    // Pour les lecteurs d'écran : la légende, puis ce que la carte dit en mots.
+    juce::String description() const;
+    std::unique_ptr<juce::AccessibilityHandler> createAccessibilityHandler() override;
 
 private:
     RepereSpectre repere() const;
