@@ -220,18 +220,8 @@ TEST_F(Acces, LesChangementsDEtatSAnnoncent)
 TEST_F(Acces, LaReconnaissanceSAnnonce)
 {
     processeur.prepareToPlay(48000.0, 512);
-    Appris appris;
-    appris.appris = true;
-    appris.spectre.fill(-30.0f);
-    appris.secondes = 20.0;
-    appris.reconnue = voix;
-    appris.confiance = 0.9;
-    appris.source = sourceNom;
-    appris.nom = "Lead Vox";
-    processeur.moteur.restaurerAppris(appris);
-    const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (processeur.moteur.lireReleve().familleUtilisee != voix && std::chrono::steady_clock::now() < fin)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    processeur.moteur.restaurerAppris(test::apprisReconnu(voix));
+    ASSERT_TRUE(test::attendreReleve(processeur, [](const Releve& r) { return r.familleUtilisee == voix; }));
     editeur.timerCallback();
     const auto reconnaissance = u("Reconnu : Voix — d'après le nom de la piste « Lead Vox »");
     EXPECT_EQ(acces(const_cast<TexteLisible&>(contenu().ligneInstrument())).getTitle(), reconnaissance);

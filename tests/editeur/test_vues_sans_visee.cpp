@@ -11,7 +11,6 @@
 #include "editeur/correction.h"
 #include "editeur/spectre.h"
 #include "editeur/textes.h"
-#include "editeur/coeur/valeurs_vues.h"
 #include "familles/familles.h"
 #include "outils_test.h"
 #include "processeur/match_processor.h"
@@ -29,28 +28,12 @@ std::vector<S> sortes(const TraceSpectre& t)
     return s;
 }
 
-// Une voix apprise, sa ligne visée à −34 dB sous un sommet à −20 dB : tout se voit.
+// La voix apprise, son spectre montré : tout se voit sous un sommet à −20 dB.
 Affichage apprise()
 {
-    Affichage a;
-    auto& d = a.releve.dessin;
-    d.valide = d.aVisee = true;
-    d.zoneBas = 13;
-    d.zoneHaut = 53;
-    d.coeurBas = 19;
-    d.coeurHaut = 47;
-    for (size_t j = 0; j < d.lisse.size(); ++j) {
-        d.lisse[j] = -30.0f - 0.2f * static_cast<float>(j);
-        d.visee[j] = -34.0f;
-    }
+    auto a = test::voixApprise();
     a.releve.aSpectre = true;
-    a.releve.spectreAffiche = d.lisse;
-    a.releve.copieAppris.appris = true;
-    a.releve.reglage.nbCloches = nbCloches;
-    a.releve.reglage.gains.fill(-1.0f);
-    a.courbePresente = true;
-    a.releve.numeroCourbe = 1;
-    deriverValeurs(a, {1.0f, 0.0f, 1.0f});
+    a.releve.spectreAffiche = a.releve.dessin.lisse;
     return a;
 }
 

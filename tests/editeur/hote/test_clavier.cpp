@@ -4,11 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <thread>
 
 #include "editeur/contenu.h"
-#include "editeur/look.h"
-#include "editeur/outils_dessin.h"
+#include "editeur/outils_test.h"
 #include "familles/familles.h"
 #include "processeur/match_processor.h"
 
@@ -67,14 +65,8 @@ protected:
 TEST_F(Clavier, LaTabulationAtteintEtRegleChaqueCommande)
 {
     // Une écoute apprise, pour que « RÉÉCOUTER » ait quelque chose à refaire.
-    Appris appris;
-    appris.appris = true;
-    appris.spectre.fill(-30.0f);
-    appris.secondes = 20.0;
-    appris.reconnue = voix;
-    appris.confiance = 0.9;
-    processeur.moteur.restaurerAppris(appris);
-    ASSERT_TRUE(attendreQue([&] { return processeur.moteur.lireReleve().familleUtilisee == voix; }));
+    processeur.moteur.restaurerAppris(test::apprisReconnu(voix));
+    ASSERT_TRUE(test::attendreReleve(processeur, [](const Releve& r) { return r.familleUtilisee == voix; }));
 
     // L'hôte donne le clavier à la fenêtre ; la première commande de l'ordre de lecture le prend.
     editeur.grabKeyboardFocus();
