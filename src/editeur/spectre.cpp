@@ -68,7 +68,10 @@ RepereSpectre Spectre::repere() const
     return RepereSpectre::pour(static_cast<float>(getWidth()), static_cast<float>(getHeight()), echelle.sommetDb, fs);
 }
 
-TraceSpectre Spectre::trace() const { return affichage != nullptr ? tracerSpectre(*affichage, repere()) : TraceSpectre{}; }
+TraceSpectre Spectre::trace() const
+{
+    return affichage != nullptr ? tracerSpectre(*affichage, repere()) : TraceSpectre{};
+}
 
 juce::String Spectre::description() const
 {

@@ -65,7 +65,8 @@ juce::String texteSansVisee(const Affichage& a, bool viseeVisible)
     if (!d.aVisee)
         return utf8("Pas de pente visée : la zone de l'instrument est trop étroite pour corriger.");
     if (!viseeVisible)
-        return utf8("Pente visée sous l'échelle : la zone de l'instrument est bien plus faible que le reste de la piste.");
+        return utf8("Pente visée sous l'échelle : la zone de l'instrument est bien plus faible que le reste "
+                    "de la piste.");
     return {};
 }
 } // namespace

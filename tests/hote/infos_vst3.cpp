@@ -1,9 +1,12 @@
 #include "infos_vst3.h"
 
+// Les en-têtes du SDK ne passent pas les avertissements des tests.
+JUCE_BEGIN_IGNORE_WARNINGS_GCC_LIKE("-Wshadow", "-Wshadow-field", "-Wnon-virtual-dtor")
 #include <pluginterfaces/base/ipluginbase.h>
 #include <pluginterfaces/vst/ivstcomponent.h>
 #include <pluginterfaces/vst/ivsteditcontroller.h>
 #include <pluginterfaces/vst/ivstmessage.h>
+JUCE_END_IGNORE_WARNINGS_GCC_LIKE
 
 namespace talve::hote {
 
