@@ -1,8 +1,10 @@
-# L'enveloppe VST3 de JUCE 7.0.5 croit la taille que la fin d'un état annonce pour ses données privées :
-# un projet abîmé qui annonce plus qu'il ne contient la fait lire hors du bloc et donner au processeur
-# une taille absurde. On compile une copie corrigée de l'enveloppe à la place de l'originale, sans
-# toucher aux sources de JUCE. Si le texte attendu manque (JUCE a changé), la configuration s'arrête :
-# la correction est à revoir.
+# L'enveloppe VST3 de JUCE 7.0.5, corrigée sur deux points :
+# - elle croit la taille que la fin d'un état annonce pour ses données privées : un projet abîmé qui
+#   annonce plus qu'il ne contient la fait lire hors du bloc et donner au processeur une taille absurde ;
+# - elle donne aux listes de choix leur nombre de pas mais pas le drapeau kIsList : les stations les
+#   montrent alors comme des curseurs de 0 à 1, sans leurs noms.
+# On compile une copie corrigée de l'enveloppe à la place de l'originale, sans toucher aux sources de
+# JUCE. Si le texte attendu manque (JUCE a changé), la configuration s'arrête : la correction est à revoir.
 set(cible_vst3 juce_audio_plugin_client_VST3)
 get_target_property(sources_vst3 ${cible_vst3} INTERFACE_SOURCES)
 set(unite_vst3 ${sources_vst3})
@@ -55,6 +57,18 @@ talve_remplacer_unique(enveloppe [=[
                     size -= sizeof (uint64);
                 }
             }
+]=])
+
+talve_remplacer_unique(enveloppe [=[
+            if (isBypassParameter)
+                info.flags |= Vst::ParameterInfo::kIsBypass;
+]=] [=[
+            if (isBypassParameter)
+                info.flags |= Vst::ParameterInfo::kIsBypass;
+
+            // Talve : une liste de choix est une liste pour l'hôte, qui la montre et l'automatise par ses noms.
+            if (dynamic_cast<const AudioParameterChoice*> (&param) != nullptr)
+                info.flags |= Vst::ParameterInfo::kIsList;
 ]=])
 
 # La copie vit ailleurs : ses inclusions relatives deviennent relatives au dossier des modules.

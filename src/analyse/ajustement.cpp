@@ -10,12 +10,13 @@
 namespace talve {
 
 namespace {
-// Grille d'ajustement : du 20 Hz au douzième d'octave, là où les cloches agissent et sous 20 kHz ; 120 points au plus.
+// Grille d'ajustement : du 20 Hz au douzième d'octave, là où les cloches agissent et sous 20 kHz.
 constexpr double debutGrille = 20.0;
-constexpr double bandesParOctave = 6.0;
-constexpr double pasGrille = 1.0 / 12.0; // octave
+constexpr int bandesParOctave = 6;
+constexpr int pointsParOctave = 12;
+constexpr int pointsParBande = pointsParOctave / bandesParOctave;
+constexpr double pasGrille = 1.0 / pointsParOctave; // octave
 constexpr double limiteGrille = 20000.0;
-constexpr int nbPointsMax = 120;
 
 constexpr int iterations = 10;
 constexpr double pasDerivee = 0.01; // dB
@@ -42,36 +43,8 @@ double interpoler(const Bandes& correction, double f)
     return correction[k] * (1.0 - t) + correction[k + 1] * t;
 }
 
-struct Grille {
-    int taille = 0;
-    std::array<double, nbPointsMax> frequence{};
-    std::array<double, nbPointsMax> cible{};
-    std::array<bool, nbPointsMax> dansZone{};
-};
-
-Grille grilleAjustement(const Dessin& dessin, double fs)
-{
-    Grille g;
-    const double limite = std::min(partNyquistCloches * fs, limiteGrille);
-    // Les bords de la zone sont ceux de ses bandes extrêmes, un demi-sixième d'octave au-delà des centres.
-    const double demiBande = 0.5 / bandesParOctave;
-    const double zoneBas = debutGrille * std::exp2(dessin.zoneBas / bandesParOctave - demiBande);
-    const double zoneHaut = debutGrille * std::exp2(dessin.zoneHaut / bandesParOctave + demiBande);
-    for (int m = 0; m < nbPointsMax; ++m) {
-        const double f = debutGrille * std::exp2(m * pasGrille);
-        if (!(f < limite))
-            break;
-        const auto i = static_cast<size_t>(m);
-        g.frequence[i] = f;
-        g.dansZone[i] = f >= zoneBas && f <= zoneHaut;
-        g.cible[i] = g.dansZone[i] ? interpoler(dessin.correction, f) : 0.0;
-        g.taille = m + 1;
-    }
-    return g;
-}
-
 // Un pas de Levenberg-Marquardt sur les n premières cloches.
-void iterer(Gains& gains, int n, const Grille& grille, double fs)
+void iterer(Gains& gains, int n, const GrilleAjustement& grille, double fs)
 {
     Matrice<nbCloches> h{};
     Gains b{};
@@ -111,6 +84,28 @@ void iterer(Gains& gains, int n, const Grille& grille, double fs)
 }
 } // namespace
 
+GrilleAjustement grilleAjustement(const Dessin& dessin, double fs)
+{
+    GrilleAjustement g;
+    const double limite = std::min(partNyquistCloches * fs, limiteGrille);
+    // Les bords de la zone sont ceux de ses bandes extrêmes, un demi-sixième d'octave au-delà des centres :
+    // des points de la grille, exactement. On compare les indices, jamais deux fréquences calculées de
+    // deux façons, qui diffèrent au dernier bit d'exp2 d'une zone à l'autre.
+    const int premierDansZone = pointsParBande * dessin.zoneBas - 1;
+    const int dernierDansZone = pointsParBande * dessin.zoneHaut + 1;
+    for (int m = 0; m < nbPointsGrilleMax; ++m) {
+        const double f = debutGrille * std::exp2(m * pasGrille);
+        if (!(f < limite))
+            break;
+        const auto i = static_cast<size_t>(m);
+        g.frequence[i] = f;
+        g.dansZone[i] = m >= premierDansZone && m <= dernierDansZone;
+        g.cible[i] = g.dansZone[i] ? interpoler(dessin.correction, f) : 0.0;
+        g.taille = m + 1;
+    }
+    return g;
+}
+
 Reglage ajuster(const Dessin& dessin, const Bandes& spectre, double frequenceEchantillonnage)
 {
     const double fs = frequenceEchantillonnage;
@@ -124,7 +119,7 @@ Reglage ajuster(const Dessin& dessin, const Bandes& spectre, double frequenceEch
     Gains gains{};
     for (int k = 0; k < n; ++k)
         gains[static_cast<size_t>(k)] = interpoler(dessin.correction, frequenceCloche(k));
-    const Grille grille = grilleAjustement(dessin, fs);
+    const GrilleAjustement grille = grilleAjustement(dessin, fs);
     for (int i = 0; i < iterations; ++i)
         iterer(gains, n, grille, fs);
 

@@ -85,6 +85,7 @@ EtapesDessin dessinerEtapes(const Bandes& spectre, const Bandes& bruit, bool aBr
         }
     }
     const double a = somme / std::max(sommePoids, sommePoidsMin);
+    d.aVisee = true;
     for (int j = bas; j <= haut; ++j) {
         const auto i = static_cast<size_t>(j);
         const double vise = visable(i) ? a + forme[i] : static_cast<double>(s[i]);

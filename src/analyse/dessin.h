@@ -22,7 +22,8 @@ struct Visee {
 };
 
 struct Dessin {
-    bool valide = false;
+    bool valide = false;   // une zone a été trouvée
+    bool aVisee = false;   // la zone est assez large : ligne visée et correction sont dessinées
     Bandes correction{};   // à 100 % d'Amount, 0 hors de la zone
     Bandes lisse{};        // lisser3 du spectre
     Bandes visee{};        // ligne visée dans la zone, 0 ailleurs

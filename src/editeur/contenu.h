@@ -2,6 +2,8 @@
 // Tout ce que montre l'éditeur, à la taille fixe du dessin ; la fenêtre le met à l'échelle.
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include <functional>
+
 #include "editeur/coeur/affichage.h"
 #include "editeur/correction.h"
 #include "editeur/interrupteur.h"
@@ -9,6 +11,8 @@
 #include "editeur/match_editor.h"
 #include "editeur/molette.h"
 #include "editeur/spectre.h"
+#include "editeur/texte_lisible.h"
+#include "editeur/textes_etat.h"
 
 namespace talve {
 
@@ -22,18 +26,32 @@ public:
 
     void paint(juce::Graphics& g) override;
     void resized() override;
+    // Le contenu n'est qu'un cadre : les lecteurs d'écran passent directement à ses enfants.
+    std::unique_ptr<juce::AccessibilityHandler> createAccessibilityHandler() override;
 
     // Une lecture du moteur et des paramètres, à chaque tic de la minuterie.
     void rafraichir();
     void composerTextes();
     // La part du changement de thème qui revient au contenu.
-    void appliquerPalette();
+    void appliquerPalette(const Palette& palette);
+    const Palette& palette() const { return look.palette(); }
+
+    // Ce que les lecteurs d'écran disent de lui-même, sans qu'on le leur demande.
+    using Annonceur = std::function<void(const juce::String& texte, juce::AccessibilityHandler::AnnouncementPriority)>;
+    // Les tests écoutent les annonces à la place de la plate-forme.
+    void remplacerAnnonceur(Annonceur a) { annoncer = std::move(a); }
 
     // Les commandes, pour les tests.
     juce::ComboBox& listeInstrument() { return choixInstrument; }
     juce::ComboBox& listeCible() { return choixCible; }
     juce::Slider& curseur() { return curseurPente; }
     juce::TextButton& boutonReecoute() { return boutonReecouter; }
+    Interrupteur& interrupteur() { return interrupteurBypass; }
+    Molette& molette() { return moletteAmount; }
+    const TexteLisible& lignePastille() const { return ligneEtat; }
+    const TexteLisible& ligneInstrument() const { return ligneReconnaissance; }
+    const TexteLisible& ligneExplication() const { return ligneDetail; }
+    const Spectre& spectre() const { return vueSpectre; }
     const Affichage& affichageCourant() const { return affichage; }
 
 private:
@@ -44,18 +62,28 @@ private:
     void dessinerEtat(juce::Graphics& g) const;
     void dessinerBandeau(juce::Graphics& g) const;
 
+    // Le curseur de pente se repeint quand le focus arrive ou part, sur lui ou sa case de valeur : son
+    // anneau de focus suit.
+    struct Curseur : juce::Slider {
+        void focusGained(FocusChangeType) override { repaint(); }
+        void focusLost(FocusChangeType) override { repaint(); }
+        void focusOfChildComponentChanged(FocusChangeType) override { repaint(); }
+    };
+
     MatchProcessor& processeur;
     Look look;
     Affichage affichage;
-    juce::String ligneEtat, ligneReconnaissance, ligneDetail;
+    TexteLisible ligneEtat, ligneReconnaissance, ligneDetail;
+    EtatPastille etatAnnonce = EtatPastille::attente;
     juce::Colour couleurEtat;
     float progresEtat = -1.0f;
+    Annonceur annoncer;
 
     Spectre vueSpectre;
     Correction vueCorrection;
     juce::ComboBox choixInstrument;
     juce::ComboBox choixCible;
-    juce::Slider curseurPente;
+    Curseur curseurPente;
     juce::TextButton boutonReecouter;
     Interrupteur interrupteurBypass;
     Molette moletteAmount;

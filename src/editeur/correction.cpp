@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "editeur/look.h"
 #include "editeur/outils_dessin.h"
-#include "editeur/palette.h"
 #include "editeur/polices.h"
+#include "editeur/texte_lisible.h"
 #include "editeur/textes.h"
+#include "editeur/textes_etiquettes.h"
 #include "editeur/coeur/valeurs_vues.h"
 
 namespace talve {
@@ -59,7 +61,7 @@ juce::ColourGradient degradeAttenue(juce::ColourGradient degrade, float facteur)
     return degrade;
 }
 
-void dessinerGrille(juce::Graphics& g, const Repere& r)
+void dessinerGrille(juce::Graphics& g, const Palette& p, const Repere& r)
 {
     const auto t = r.trace;
     g.setFont(policeSimple(hauteurGraduation));
@@ -68,21 +70,21 @@ void dessinerGrille(juce::Graphics& g, const Repere& r)
             continue;
         const float y = r.y(v);
         if (t.getWidth() > 0) {
-            g.setColour(couleurGrille(v == 0.0f ? alphaZero : alphaNiveau));
+            g.setColour(couleurGrille(p, v == 0.0f ? alphaZero : alphaNiveau));
             g.fillRect(t.getX(), std::trunc(y), t.getWidth(), 1.0f);
         }
-        g.setColour(paletteCourante().texteDiscret);
+        g.setColour(p.texteDiscret);
         g.drawText(texteNiveau(v), boiteGraduation.withY(y - boiteGraduation.getHeight() / 2),
                    juce::Justification::centredRight, true);
     }
     if (t.getHeight() <= 0)
         return;
-    g.setColour(couleurGrille(alphaFrequence));
+    g.setColour(couleurGrille(p, alphaFrequence));
     for (const double f : frequencesGrille)
         g.fillRect(std::trunc(r.x(f)), t.getY(), 1.0f, t.getHeight());
 }
 
-void dessinerCourbes(juce::Graphics& g, const Repere& r, const Affichage& a)
+void dessinerCourbes(juce::Graphics& g, const Palette& p, const Repere& r, const Affichage& a)
 {
     juce::Path pleine, appliquee, aire;
     aire.startNewSubPath(r.xPoint(0), r.zero());
@@ -102,10 +104,10 @@ void dessinerCourbes(juce::Graphics& g, const Repere& r, const Affichage& a)
     aire.lineTo(r.xPoint(nbPointsAffichage - 1), r.zero());
     aire.closeSubPath();
 
-    g.setColour(paletteCourante().texteDiscret.withAlpha(alphaPleine));
+    g.setColour(p.texteDiscret.withAlpha(alphaPleine));
     traitPointille(g, pleine, traitPleine, tiretPleine, espacePleine);
 
-    const auto degrade = degradeAccent({r.trace.getX(), r.zero()}, {r.trace.getRight(), r.zero()});
+    const auto degrade = degradeAccent(p, {r.trace.getX(), r.zero()}, {r.trace.getRight(), r.zero()});
     g.setGradientFill(degradeAttenue(degrade, alphaAire));
     g.fillPath(aire);
     g.setGradientFill(degrade);
@@ -140,8 +142,24 @@ juce::String ligneEcarts(const Affichage& a)
            + n(a.bossesApres) + " dB";
 }
 
+juce::String ligneTitre(const Affichage& a)
+{
+    const auto& rel = a.releve;
+    if (!a.courbePresente || rel.reecoute)
+        return {};
+    // Sans ligne visée, des écarts mesurés à une ligne à 0 dB ne voudraient rien dire : on le dit.
+    if (!rel.dessin.valide || !rel.dessin.aVisee)
+        return utf8("pas de pente visée : aucun écart à mesurer");
+    return rel.dessin.coeurBas < rel.dessin.coeurHaut ? ligneEcarts(a) : juce::String();
+}
+
 Correction::Correction() = default;
 Correction::~Correction() = default;
+
+std::unique_ptr<juce::AccessibilityHandler> Correction::createAccessibilityHandler()
+{
+    return accesCarte(*this, *this, [this] { return affichage != nullptr ? ligneTitre(*affichage) : juce::String(); });
+}
 
 void Correction::actualise(const Affichage* nouvelAffichage)
 {
@@ -152,26 +170,25 @@ void Correction::actualise(const Affichage* nouvelAffichage)
 void Correction::paint(juce::Graphics& g)
 {
     const float w = static_cast<float>(getWidth()), h = static_cast<float>(getHeight());
-    const auto& p = paletteCourante();
+    const auto& p = paletteDe(*this);
     const Repere r{{margeGauche, hautTrace, w - margeGauche - margeDroite, h - hautTrace - margeBas},
                    plageCorrection(affichage)};
-    dessinerCarte(g, w, h);
+    dessinerCarte(g, p, w, h);
     g.setColour(p.texte);
     g.setFont(policeTitre(hauteurTitre));
-    g.drawText("CORRECTION", boiteTitre, juce::Justification::centredLeft, true);
-    dessinerGrille(g, r);
+    g.drawText(etiquette::correction.ecrits, boiteTitre, juce::Justification::centredLeft, true);
+    dessinerGrille(g, p, r);
     if (affichage == nullptr || !affichage->courbePresente)
         return;
 
-    const auto& rel = affichage->releve;
-    if (rel.dessin.valide && rel.dessin.coeurBas < rel.dessin.coeurHaut && !rel.reecoute) {
+    const auto ligne = ligneTitre(*affichage);
+    if (ligne.isNotEmpty()) {
         g.setColour(p.texteDoux);
         g.setFont(policeSimple(hauteurEcarts));
-        g.drawText(ligneEcarts(*affichage), Rf{gaucheEcarts, boiteTitre.getY(), w - gaucheEcarts - retraitEcarts,
-                                               boiteTitre.getHeight()},
+        g.drawText(ligne, Rf{gaucheEcarts, boiteTitre.getY(), w - gaucheEcarts - retraitEcarts, boiteTitre.getHeight()},
                    juce::Justification::centredRight, true);
     }
-    dessinerCourbes(g, r, *affichage);
+    dessinerCourbes(g, p, r, *affichage);
 }
 
 } // namespace talve

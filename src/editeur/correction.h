@@ -15,6 +15,10 @@ juce::String texteNiveau(float niveauDb);
 // Les écarts à la pente visée avant et après la correction, sur la ligne du titre.
 juce::String ligneEcarts(const Affichage& affichage);
 
+// La ligne du titre, à droite : les écarts ; sans pente visée, les mots qui le disent ; rien sans courbe
+// ni pendant une réécoute.
+juce::String ligneTitre(const Affichage& affichage);
+
 class Correction : public juce::Component, public juce::SettableTooltipClient {
 public:
     Correction();
@@ -23,6 +27,8 @@ public:
     // Après chaque rafraîchissement du contenu, qui garde l'affichage en vie plus longtemps que la vue.
     void actualise(const Affichage* nouvelAffichage);
     void paint(juce::Graphics& g) override;
+    // Pour les lecteurs d'écran : la ligne du titre, en mots.
+    std::unique_ptr<juce::AccessibilityHandler> createAccessibilityHandler() override;
 
 private:
     const Affichage* affichage = nullptr;

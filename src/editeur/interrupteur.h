@@ -12,11 +12,15 @@ public:
     void mouseDown(const juce::MouseEvent& e) override;
     void paint(juce::Graphics& g) override;
     bool keyPressed(const juce::KeyPress& touche) override;
+    void focusGained(FocusChangeType cause) override;
+    void focusLost(FocusChangeType cause) override;
+    // Un bouton à bascule pour les lecteurs d'écran : coché quand le Bypass est en marche, et qu'on presse.
+    std::unique_ptr<juce::AccessibilityHandler> createAccessibilityHandler() override;
 
     bool estActif() const { return actif; }
+    void basculer();
 
 private:
-    void basculer();
 
     juce::ParameterAttachment attache;
     bool actif = false;

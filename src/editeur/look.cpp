@@ -1,7 +1,6 @@
 #include "editeur/look.h"
 
 #include "editeur/outils_dessin.h"
-#include "editeur/palette.h"
 #include "editeur/polices.h"
 
 namespace talve {
@@ -27,11 +26,13 @@ Look::~Look() = default;
 void Look::drawButtonBackground(juce::Graphics& g, juce::Button& bouton, const juce::Colour&, bool survole,
                                 bool enfonce)
 {
-    const auto& p = paletteCourante();
+    const auto& p = palette();
     const auto fond = enfonce ? p.boutonEnfonce : (survole ? p.boutonSurvol : p.bouton);
     const auto contour = (survole || enfonce) ? p.rose : p.boutonContour;
-    dessinerFondBouton(g, static_cast<float>(bouton.getWidth()), static_cast<float>(bouton.getHeight()), fond,
-                       contour);
+    const float w = static_cast<float>(bouton.getWidth()), h = static_cast<float>(bouton.getHeight());
+    dessinerFondBouton(g, w, h, fond, contour);
+    if (bouton.hasKeyboardFocus(false))
+        dessinerFocusBouton(g, p, w, h);
 }
 
 juce::Font Look::getTextButtonFont(juce::TextButton&, int) { return policeTitre(hauteurTexteBouton); }
@@ -73,11 +74,35 @@ juce::Font Look::getLabelFont(juce::Label& etiquette)
     return etiquette.getFont();
 }
 
+juce::Label* Look::createSliderTextBox(juce::Slider& curseur)
+{
+    auto* caseValeur = LookAndFeel_V4::createSliderTextBox(curseur);
+    caseValeur->addListener(&retourAuCurseur);
+    return caseValeur;
+}
+
+void Look::RetourAuCurseur::editorHidden(juce::Label* caseValeur, juce::TextEditor& saisie)
+{
+    if (saisie.hasKeyboardFocus(false))
+        caseValeur->grabKeyboardFocus();
+}
+
+void Look::drawLinearSlider(juce::Graphics& g, int x, int y, int largeur, int hauteur, float position, float minimum,
+                            float maximum, juce::Slider::SliderStyle style, juce::Slider& curseur)
+{
+    LookAndFeel_V4::drawLinearSlider(g, x, y, largeur, hauteur, position, minimum, maximum, style, curseur);
+    // Autour de toute la glissière, case de valeur à part (elle montre sa saisie elle-même).
+    if (curseur.hasKeyboardFocus(true))
+        dessinerFocus(g, palette(), curseur.getLocalBounds().withTrimmedRight(curseur.getTextBoxWidth()).toFloat(),
+                      arrondiListe);
+}
+
 juce::Font Look::getPopupMenuFont() { return policeSimple(hauteurTexteMenu); }
 
-void Look::appliquePalette()
+void Look::appliquePalette(const Palette& nouvelle)
 {
-    const auto& p = paletteCourante();
+    enVigueur = &nouvelle;
+    const auto& p = nouvelle;
     const auto transparent = juce::Colour(0x00000000);
     const std::pair<int, juce::Colour> couleurs[] = {
         {juce::ComboBox::backgroundColourId, p.listeFond},
@@ -106,6 +131,13 @@ void Look::appliquePalette()
     };
     for (const auto& [id, couleur] : couleurs)
         setColour(id, couleur);
+}
+
+const Palette& paletteDe(const juce::Component& c)
+{
+    if (const auto* look = dynamic_cast<const Look*>(&c.getLookAndFeel()))
+        return look->palette();
+    return Palette::sombre;
 }
 
 } // namespace talve

@@ -2,6 +2,8 @@
 // L'apparence des widgets de JUCE dans l'éditeur : couleurs de la palette, formes arrondies, polices.
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "editeur/palette.h"
+
 namespace talve {
 
 class Look : public juce::LookAndFeel_V4 {
@@ -19,10 +21,31 @@ public:
 
     juce::Font getLabelFont(juce::Label& etiquette) override;
 
+    // La case de valeur de JUCE, qui garde le clavier quand sa saisie se termine.
+    juce::Label* createSliderTextBox(juce::Slider& curseur) override;
+    // Le dessin de JUCE, plus l'anneau de focus quand le curseur ou sa case de valeur a le clavier.
+    void drawLinearSlider(juce::Graphics& g, int x, int y, int largeur, int hauteur, float position, float minimum,
+                          float maximum, juce::Slider::SliderStyle style, juce::Slider& curseur) override;
+
     juce::Font getPopupMenuFont() override;
 
-    // Pose les couleurs de la palette en vigueur sur les identifiants de couleur de JUCE.
-    void appliquePalette();
+    // La palette de cet éditeur, posée aussi sur les identifiants de couleur de JUCE.
+    void appliquePalette(const Palette& palette);
+    const Palette& palette() const { return *enVigueur; }
+
+private:
+    // Après Entrée ou Échap dans la case de valeur, JUCE ne laisse le focus à personne : la tabulation ne
+    // mènerait plus nulle part. La case le garde, sauf si la saisie s'est finie en allant ailleurs.
+    struct RetourAuCurseur : juce::Label::Listener {
+        void labelTextChanged(juce::Label*) override {}
+        void editorHidden(juce::Label* caseValeur, juce::TextEditor& saisie) override;
+    };
+
+    const Palette* enVigueur = &Palette::sombre;
+    RetourAuCurseur retourAuCurseur;
 };
+
+// Fil des messages : la palette du look de c ; la sombre si c n'est pas sous un look de l'éditeur.
+const Palette& paletteDe(const juce::Component& c);
 
 } // namespace talve

@@ -1,7 +1,6 @@
 #include "editeur/match_editor.h"
 
 #include "editeur/contenu.h"
-#include "editeur/palette.h"
 #include "processeur/match_processor.h"
 
 namespace talve {
@@ -44,7 +43,7 @@ MatchEditor::~MatchEditor()
     bulles.setLookAndFeel(nullptr);
 }
 
-void MatchEditor::paint(juce::Graphics& g) { g.fillAll(paletteCourante().fond); }
+void MatchEditor::paint(juce::Graphics& g) { g.fillAll(contenu->palette().fond); }
 
 void MatchEditor::resized()
 {
@@ -65,17 +64,16 @@ void MatchEditor::timerCallback()
 
 void MatchEditor::appliquerTheme(bool sombre)
 {
-    choisirPalette(sombre);
+    const auto& p = sombre ? Palette::sombre : Palette::clair;
     if (sombre) {
         lookBulles.setColourScheme(schemaSombreBulles());
     } else {
-        const auto& p = paletteCourante();
         lookBulles.setColour(juce::TooltipWindow::backgroundColourId, p.bulleFond);
         lookBulles.setColour(juce::TooltipWindow::textColourId, p.texte);
         lookBulles.setColour(juce::TooltipWindow::outlineColourId, p.bulleContour);
     }
     bulles.sendLookAndFeelChange();
-    contenu->appliquerPalette();
+    contenu->appliquerPalette(p);
     repaint();
 }
 

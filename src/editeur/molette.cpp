@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "editeur/look.h"
 #include "editeur/outils_dessin.h"
-#include "editeur/palette.h"
 #include "editeur/polices.h"
+#include "editeur/textes_etiquettes.h"
 #include "moteur/quantite.h"
 #include "processeur/parametres.h"
 
@@ -35,7 +36,6 @@ constexpr float traitPiste = 4.5f;
 constexpr float repereInterieur = 31.5f, repereExterieur = 40.0f, traitRepere = 1.4f;
 constexpr float diametrePointeur = 6.0f;
 constexpr float diametreFocus = 66.0f;
-constexpr juce::uint8 alphaFocus = 128;
 constexpr float hauteurValeur = 15.0f, hauteurEtiquette = 8.5f;
 // Boîtes des textes, relatives au centre.
 const juce::Rectangle<float> boiteValeur{-34.0f, -13.0f, 68.0f, 18.0f};
@@ -53,15 +53,45 @@ juce::Rectangle<float> disque(juce::Point<float> centre, float diametre)
 {
     return juce::Rectangle<float>(diametre, diametre).withCentre(centre);
 }
+
+// Les lecteurs d'écran montent et descendent la valeur du pas de la plage, celui des flèches du clavier.
+class Acces : public juce::AccessibilityHandler {
+public:
+    explicit Acces(Molette& m)
+        : AccessibilityHandler(m, juce::AccessibilityRole::slider, {}, {std::make_unique<Valeur>(m)}), molette(m)
+    {
+    }
+
+    juce::String getHelp() const override { return molette.getTooltip(); }
+
+private:
+    class Valeur : public juce::AccessibilityValueInterface {
+    public:
+        explicit Valeur(Molette& m) : molette(m) {}
+        bool isReadOnly() const override { return false; }
+        double getCurrentValue() const override { return molette.valeurAffichee(); }
+        juce::String getCurrentValueAsString() const override { return texteAmount(molette.valeurAffichee()); }
+        void setValue(double v) override { molette.envoyer(static_cast<float>(v)); }
+        void setValueAsString(const juce::String& texte) override { molette.envoyer(amountDepuisTexte(texte)); }
+        AccessibleValueRange getRange() const override { return {{valeurMin, valeurMax}, pasTouche}; }
+
+    private:
+        Molette& molette;
+    };
+
+    Molette& molette;
+};
 }
 
 Molette::Molette(juce::RangedAudioParameter& parametre)
     : attache(parametre, [this](float v) {
           valeur = v;
+          if (auto* acces = getAccessibilityHandler())
+              acces->notifyAccessibilityEvent(juce::AccessibilityEvent::valueChanged);
           repaint();
       })
 {
-    setTitle("Amount");
+    setTitle(etiquette::amount.dits);
     setWantsKeyboardFocus(true);
     setMouseCursor(juce::MouseCursor::UpDownResizeCursor);
     attache.sendInitialUpdate();
@@ -71,6 +101,7 @@ Molette::~Molette() = default;
 
 void Molette::envoyer(float v)
 {
+    v = juce::jlimit(valeurMin, valeurMax, v);
     if (std::abs(v - valeur) > ecartMinimal)
         attache.setValueAsCompleteGesture(v);
 }
@@ -137,7 +168,7 @@ void Molette::mouseWheelMove(const juce::MouseEvent& e, const juce::MouseWheelDe
     if (roue.isReversed)
         d = -d;
     if (std::abs(d) > ecartMinimal)
-        envoyer(juce::jlimit(valeurMin, valeurMax, valeur + d));
+        envoyer(valeur + d);
 }
 
 bool Molette::keyPressed(const juce::KeyPress& touche)
@@ -145,11 +176,11 @@ bool Molette::keyPressed(const juce::KeyPress& touche)
     const float pas = touche.getModifiers().isShiftDown() ? pasToucheGrand : pasTouche;
     const int code = touche.getKeyCode();
     if (code == juce::KeyPress::leftKey || code == juce::KeyPress::downKey) {
-        envoyer(std::max(valeurMin, valeur - pas));
+        envoyer(valeur - pas);
         return true;
     }
     if (code == juce::KeyPress::upKey || code == juce::KeyPress::rightKey) {
-        envoyer(std::min(valeurMax, valeur + pas));
+        envoyer(valeur + pas);
         return true;
     }
     return false;
@@ -158,9 +189,14 @@ bool Molette::keyPressed(const juce::KeyPress& touche)
 void Molette::focusGained(FocusChangeType) { repaint(); }
 void Molette::focusLost(FocusChangeType) { repaint(); }
 
+std::unique_ptr<juce::AccessibilityHandler> Molette::createAccessibilityHandler()
+{
+    return std::make_unique<Acces>(*this);
+}
+
 void Molette::paint(juce::Graphics& g)
 {
-    const auto& p = paletteCourante();
+    const auto& p = paletteDe(*this);
     const auto centre = getLocalBounds().toFloat().getCentre();
     const float fraction = juce::jlimit(0.0f, 1.0f, valeur / valeurMax);
     const float angle = fraction * course + angleDebut;
@@ -176,7 +212,7 @@ void Molette::paint(juce::Graphics& g)
     g.setColour(p.glissiere);
     g.strokePath(arc(centre, angleDebut, angleDebut + course), traitArc);
     if (fraction > fractionVisible) {
-        g.setGradientFill(degradeAccent({centre.x - demiDegrade, centre.y}, {centre.x + demiDegrade, centre.y}));
+        g.setGradientFill(degradeAccent(p, {centre.x - demiDegrade, centre.y}, {centre.x + demiDegrade, centre.y}));
         g.strokePath(arc(centre, angleDebut, angle), traitArc);
     }
 
@@ -190,10 +226,10 @@ void Molette::paint(juce::Graphics& g)
                false);
     g.setColour(p.texteDiscret);
     g.setFont(policeTitre(hauteurEtiquette));
-    g.drawText("AMOUNT", boiteEtiquette + centre, juce::Justification::centred, false);
+    g.drawText(etiquette::amount.ecrits, boiteEtiquette + centre, juce::Justification::centred, false);
 
     if (hasKeyboardFocus(false)) {
-        g.setColour(p.bleu.withAlpha(alphaFocus));
+        g.setColour(couleurFocus(p));
         g.drawEllipse(disque(centre, diametreFocus), traitAnneau);
     }
 }

@@ -23,12 +23,15 @@ public:
     // L'anneau de focus suit le focus même quand il part sans clic sur la molette.
     void focusGained(FocusChangeType cause) override;
     void focusLost(FocusChangeType cause) override;
+    // Un curseur pour les lecteurs d'écran : sa valeur en texte (« 50 % »), réglable dans sa plage, qu'ils
+    // montent ou descendent d'un pas.
+    std::unique_ptr<juce::AccessibilityHandler> createAccessibilityHandler() override;
 
     float valeurAffichee() const { return valeur; }
+    // Envoie v, borné à la plage, comme un geste complet s'il diffère assez de la valeur affichée.
+    void envoyer(float v);
 
 private:
-    // Envoie v comme un geste complet s'il diffère assez de la valeur affichée.
-    void envoyer(float v);
 
     juce::ParameterAttachment attache;
     float valeur = amountDefautPourcent;

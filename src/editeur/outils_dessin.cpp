@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "editeur/palette.h"
-
 namespace talve {
 
 namespace {
@@ -15,6 +13,8 @@ constexpr float traitBouton = 1.2f;
 constexpr float arrondiCarte = 14.0f;
 constexpr float traitCarte = 1.0f;
 constexpr int nbLongueursTirets = 2;
+constexpr juce::uint8 alphaFocus = 128;
+constexpr float retraitFocus = 3.0f, traitFocus = 1.5f;
 
 // Rentré d'un demi-pixel, pour qu'un trait fin tombe sur les pixels.
 juce::Rectangle<float> cadreInterieur(float largeur, float hauteur)
@@ -49,15 +49,13 @@ void traitPointille(juce::Graphics& g, const juce::Path& chemin, float epaisseur
     g.fillPath(tirets);
 }
 
-juce::Colour couleurGrille(float a)
+juce::Colour couleurGrille(const Palette& p, float a)
 {
-    const auto& p = paletteCourante();
     return avecAlpha(p.grille, a * p.forceGrille);
 }
 
-juce::ColourGradient degradeAccent(juce::Point<float> p1, juce::Point<float> p2)
+juce::ColourGradient degradeAccent(const Palette& p, juce::Point<float> p1, juce::Point<float> p2)
 {
-    const auto& p = paletteCourante();
     juce::ColourGradient degrade(p.rose, p1, p.vert, p2, false);
     degrade.addColour(milieuAccent, p.bleu);
     return degrade;
@@ -78,9 +76,21 @@ void dessinerFondBouton(juce::Graphics& g, float largeur, float hauteur, juce::C
     g.drawRoundedRectangle(r, arrondiBouton, traitBouton);
 }
 
-void dessinerCarte(juce::Graphics& g, float largeur, float hauteur)
+juce::Colour couleurFocus(const Palette& p) { return p.bleu.withAlpha(alphaFocus); }
+
+void dessinerFocus(juce::Graphics& g, const Palette& p, juce::Rectangle<float> cadre, float arrondi)
 {
-    const auto& p = paletteCourante();
+    g.setColour(couleurFocus(p));
+    g.drawRoundedRectangle(cadre.reduced(retraitFocus), std::max(0.0f, arrondi - retraitFocus), traitFocus);
+}
+
+void dessinerFocusBouton(juce::Graphics& g, const Palette& p, float largeur, float hauteur)
+{
+    dessinerFocus(g, p, cadreInterieur(largeur, hauteur), arrondiBouton);
+}
+
+void dessinerCarte(juce::Graphics& g, const Palette& p, float largeur, float hauteur)
+{
     g.setColour(p.carte);
     g.fillRoundedRectangle(0.0f, 0.0f, largeur, hauteur, arrondiCarte);
     g.setColour(p.bordure);

@@ -1,6 +1,8 @@
 #pragma once
-// Petites opérations de dessin partagées par les composants de l'éditeur, dans la palette en vigueur.
+// Petites opérations de dessin partagées par les composants de l'éditeur, dans la palette donnée.
 #include <juce_graphics/juce_graphics.h>
+
+#include "editeur/palette.h"
 
 namespace talve {
 
@@ -11,10 +13,10 @@ juce::Colour avecAlpha(juce::Colour couleur, float a);
 void traitPointille(juce::Graphics& g, const juce::Path& chemin, float epaisseur, float tiret, float espace);
 
 // La couleur des grilles avec l'alpha a, renforcé par le thème.
-juce::Colour couleurGrille(float a);
+juce::Colour couleurGrille(const Palette& palette, float a);
 
 // Rose en p1, bleu au milieu, vert en p2.
-juce::ColourGradient degradeAccent(juce::Point<float> p1, juce::Point<float> p2);
+juce::ColourGradient degradeAccent(const Palette& palette, juce::Point<float> p1, juce::Point<float> p2);
 
 // Angle en degrés, dans le sens horaire depuis midi.
 juce::Point<float> pointSurCercle(juce::Point<float> centre, float angleDegres, float rayon);
@@ -22,7 +24,14 @@ juce::Point<float> pointSurCercle(juce::Point<float> centre, float angleDegres, 
 // Le fond arrondi et le contour des boutons et de l'interrupteur.
 void dessinerFondBouton(juce::Graphics& g, float largeur, float hauteur, juce::Colour fond, juce::Colour contour);
 
+// L'anneau de focus du clavier, le même bleu voilé pour toutes les commandes.
+juce::Colour couleurFocus(const Palette& palette);
+// Un anneau de focus arrondi en retrait dans le cadre de la commande, pour ne pas se confondre avec son contour.
+void dessinerFocus(juce::Graphics& g, const Palette& palette, juce::Rectangle<float> cadre, float arrondi);
+// L'anneau de focus des boutons et de l'interrupteur.
+void dessinerFocusBouton(juce::Graphics& g, const Palette& palette, float largeur, float hauteur);
+
 // Le cadre des cartes du spectre et de la correction.
-void dessinerCarte(juce::Graphics& g, float largeur, float hauteur);
+void dessinerCarte(juce::Graphics& g, const Palette& palette, float largeur, float hauteur);
 
 } // namespace talve

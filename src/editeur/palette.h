@@ -1,5 +1,5 @@
 #pragma once
-// Les deux thèmes de l'éditeur : toutes les couleurs du dessin passent par la palette en vigueur.
+// Les deux thèmes de l'éditeur : toutes les couleurs du dessin viennent de la palette de son look.
 #include <juce_graphics/juce_graphics.h>
 
 namespace talve {
@@ -14,15 +14,11 @@ struct Palette {
     juce::Colour contour, boutonContour, bulleContour, contourSurvol;
     juce::Colour champTexte, champFond, champContour, champSelection;
     juce::Colour grille;
-    float forceGrille; // facteur sur l'alpha de chaque ligne de grille
-    float forceZone;   // facteur sur l'alpha de la zone de l'instrument
+    float forceGrille = 1.0f; // facteur sur l'alpha de chaque ligne de grille
+    float forceZone = 1.0f;   // facteur sur l'alpha de la zone de l'instrument
 
     static const Palette sombre;
     static const Palette clair;
 };
-
-// Fil des messages seulement : la palette en vigueur, sombre tant qu'aucun éditeur n'a choisi.
-const Palette& paletteCourante();
-void choisirPalette(bool themeSombre);
 
 } // namespace talve

@@ -3,30 +3,20 @@
 #include <algorithm>
 #include <cmath>
 
-#include "analyse/lissage.h"
+#include "editeur/legende_spectre.h"
+#include "editeur/look.h"
 #include "editeur/outils_dessin.h"
-#include "editeur/palette.h"
 #include "editeur/polices.h"
+#include "editeur/texte_lisible.h"
 #include "editeur/textes.h"
 #include "editeur/coeur/valeurs_vues.h"
-#include "processeur/parametres.h"
 
 namespace talve {
 
 namespace {
 using Rf = juce::Rectangle<float>;
 
-// Marges du tracé dans la carte : la légende au-dessus, les fréquences dessous, les dB à gauche.
-constexpr float margeGauche = 40.0f, margeHaut = 32.0f, margeDroite = 16.0f, margeBas = 24.0f;
-constexpr float etendueDb = 54.0f, pasGrilleDb = 6.0f;
 constexpr int nbLignesNiveau = 9;
-// Le bord du tracé n'est coupé qu'à deux unités au-delà : un trait épais au sommet reste entier.
-constexpr float debordCoupe = 2.0f;
-
-// Échelle : 4 dB de marge au-dessus du plus haut point, arrondi au pas de la grille, puis un quart du
-// chemin qui reste à chaque rafraîchissement.
-constexpr float margeSommet = 4.0f, partGlissement = 0.25f;
-constexpr float plusHautInitial = -1.0e9f, plusHautUtile = -150.0f;
 
 constexpr float alphaLigneNiveau = 0.045f, alphaLigneFrequence = 0.06f;
 constexpr float hauteurGraduation = 11.0f;
@@ -43,129 +33,23 @@ constexpr juce::uint8 alphaBruit = 140;
 constexpr float alphaPisteFine = 0.75f, alphaPiste = 0.9f, traitPisteFin = 1.6f, traitPiste = 2.0f;
 constexpr float traitVisee = 1.6f, tiretVisee = 6.0f, espaceVisee = 4.0f;
 constexpr juce::uint8 alphaVisee = 230;
-constexpr int debordApres = 2; // la courbe corrigée dépasse la zone de deux bandes
 constexpr float traitApres = 2.2f, alphaApresContourne = 0.35f;
 
-// Légende, une ligne dans la marge du haut.
-constexpr float hauteurLegende = 11.5f;
-constexpr float retraitLegende = 6.0f, yEchantillon = 17.0f, longueurEchantillon = 18.0f;
-constexpr float traitEchantillon = 2.0f, traitEchantillonPointille = 1.6f, tiretEchantillon = 5.0f,
-                espaceEchantillon = 3.0f;
-constexpr float decalageTexteLegende = 24.0f, espaceApresTexte = 18.0f;
-constexpr float yTexteLegende = 9.0f, largeurTexteLegende = 200.0f, hauteurTexteLegende = 16.0f;
-const Rf caseZone{0, 11, 18, 12};
-constexpr float arrondiCaseZone = 2.0f, alphaCaseZone = 0.16f;
-
+constexpr float retraitLegende = 6.0f;
 constexpr float hauteurMessage = 15.0f;
+// La note sur la pente visée, en haut du tracé : l'échelle y laisse au moins 4 dB libres au-dessus des courbes.
+constexpr float hauteurNote = 12.5f, hauteurBoiteNote = 16.0f, ecartNote = 2.0f;
 
 juce::PathStrokeType traitArrondi(float epaisseur)
 {
     return juce::PathStrokeType(epaisseur, juce::PathStrokeType::curved, juce::PathStrokeType::rounded);
 }
 
-bool absent(float v) { return v < seuilAbsent; }
-
 juce::String graduation(double f)
 {
     return f < kilo ? juce::String(juce::roundToInt(f)) : juce::String(juce::roundToInt(f / kilo)) + "k";
 }
-
-// Une courbe posée sur un dessin : la zone, la pente visée et la courbe corrigée ont un sens.
-bool estPret(const Affichage& a) { return a.courbePresente && a.releve.dessin.valide; }
-
-class Legende {
-public:
-    Legende(juce::Graphics& graphique, float depart) : g(graphique), x(depart)
-    {
-        g.setFont(policeSimple(hauteurLegende));
-    }
-
-    void article(juce::Colour c, const juce::String& texte, bool pointille)
-    {
-        juce::Path trait;
-        trait.startNewSubPath(x, yEchantillon);
-        trait.lineTo(x + longueurEchantillon, yEchantillon);
-        g.setColour(c);
-        if (pointille)
-            traitPointille(g, trait, traitEchantillonPointille, tiretEchantillon, espaceEchantillon);
-        else
-            g.strokePath(trait, juce::PathStrokeType(traitEchantillon, juce::PathStrokeType::mitered,
-                                                     juce::PathStrokeType::butt));
-        ecrire(texte);
-    }
-
-    void zone()
-    {
-        const auto& p = paletteCourante();
-        g.setColour(avecAlpha(p.rose, alphaCaseZone * p.forceZone));
-        g.fillRoundedRectangle(caseZone.withX(x), arrondiCaseZone);
-        ecrire(utf8("zone de l'instrument"));
-    }
-
-private:
-    void ecrire(const juce::String& texte)
-    {
-        g.setColour(paletteCourante().texteDoux);
-        g.drawText(texte, Rf{x + decalageTexteLegende, yTexteLegende, largeurTexteLegende, hauteurTexteLegende},
-                   juce::Justification::centredLeft, true);
-        x += g.getCurrentFont().getStringWidthFloat(texte) + decalageTexteLegende + espaceApresTexte;
-    }
-
-    juce::Graphics& g;
-    float x;
-};
-}
-
-void EchelleSpectre::actualiser(const Affichage& a)
-{
-    const auto& r = a.releve;
-    const Bandes& source = r.aSpectre ? r.spectreAffiche : r.dessin.lisse;
-    float plusHaut = plusHautInitial;
-    for (size_t j = 0; j < source.size(); ++j)
-        if (!absent(source[j]))
-            plusHaut = std::max(plusHaut, source[j] + std::max(0.0f, a.correctionBandes[j]));
-    if (plusHaut <= plusHautUtile)
-        return;
-    float cible = std::ceil((plusHaut + margeSommet) / pasGrilleDb) * pasGrilleDb;
-    if (!initiale)
-        cible = sommetDb + (cible - sommetDb) * partGlissement;
-    sommetDb = cible;
-    initiale = false;
-}
-
-RepereSpectre RepereSpectre::pour(float largeur, float hauteur, float sommetDb, double frequenceEchantillonnage)
-{
-    return {{margeGauche, margeHaut, largeur - margeGauche - margeDroite, hauteur - margeHaut - margeBas}, sommetDb,
-            frequenceMaxAffichee(frequenceEchantillonnage)};
-}
-
-float RepereSpectre::x(double f) const
-{
-    return trace.getX() + static_cast<float>(placeFrequence(f)) * trace.getWidth();
-}
-
-float RepereSpectre::y(float niveauDb) const { return trace.getY() + (sommetDb - niveauDb) / etendueDb * trace.getHeight(); }
-
-juce::Path courbeSpectre(const Bandes& valeurs, int premier, int dernier, const RepereSpectre& r)
-{
-    juce::Path chemin;
-    bool suite = false;
-    for (int j = std::max(0, premier); j <= std::min(nbBandes - 1, dernier); ++j) {
-        const double f = frequenceBande(j);
-        const float v = valeurs[static_cast<size_t>(j)];
-        if (absent(v) || f > r.frequenceMax) {
-            suite = false;
-            continue;
-        }
-        const juce::Point<float> point{r.x(f), r.y(v)};
-        if (suite)
-            chemin.lineTo(point);
-        else
-            chemin.startNewSubPath(point);
-        suite = true;
-    }
-    return chemin;
-}
+} // namespace
 
 Spectre::Spectre() = default;
 Spectre::~Spectre() = default;
@@ -178,43 +62,62 @@ void Spectre::actualise(const Affichage* nouvelAffichage)
     repaint();
 }
 
+RepereSpectre Spectre::repere() const
+{
+    const double fs = affichage != nullptr ? frequenceAjustement(affichage->releve.reglage) : frequenceAjustement({});
+    return RepereSpectre::pour(static_cast<float>(getWidth()), static_cast<float>(getHeight()), echelle.sommetDb, fs);
+}
+
+TraceSpectre Spectre::trace() const
+{
+    return affichage != nullptr ? tracerSpectre(*affichage, repere()) : TraceSpectre{};
+}
+
+juce::String Spectre::description() const
+{
+    const auto t = trace();
+    juce::StringArray mots;
+    for (const auto& article : t.legende)
+        mots.add(article.texte);
+    auto texte = mots.joinIntoString(", ");
+    for (const auto& phrase : {t.invite, t.note})
+        if (phrase.isNotEmpty())
+            texte += (texte.isEmpty() ? "" : ". ") + phrase;
+    return texte;
+}
+
+std::unique_ptr<juce::AccessibilityHandler> Spectre::createAccessibilityHandler()
+{
+    return accesCarte(*this, *this, [this] { return description(); });
+}
+
 void Spectre::paint(juce::Graphics& g)
 {
-    const float w = static_cast<float>(getWidth()), h = static_cast<float>(getHeight());
-    const double fs = affichage != nullptr ? frequenceAjustement(affichage->releve.reglage) : frequenceAjustement({});
-    const auto r = RepereSpectre::pour(w, h, echelle.sommetDb, fs);
-    dessinerCarte(g, w, h);
+    const auto r = repere();
+    dessinerCarte(g, paletteDe(*this), static_cast<float>(getWidth()), static_cast<float>(getHeight()));
     dessinerGrille(g, r);
     if (affichage == nullptr)
         return;
 
-    const bool pret = estPret(*affichage);
+    const auto t = tracerSpectre(*affichage, r);
     {
         juce::Graphics::ScopedSaveState etat(g);
-        const auto t = r.trace;
-        g.reduceClipRegion(juce::roundToInt(t.getX()), juce::roundToInt(t.getY() - debordCoupe),
-                           std::max(0, juce::roundToInt(t.getWidth())),
-                           std::max(0, juce::roundToInt(t.getHeight()) + juce::roundToInt(2 * debordCoupe)));
-        dessinerCourbes(g, r, pret);
+        g.reduceClipRegion(r.coupe());
+        dessinerCourbes(g, r, t);
     }
-    dessinerLegende(g, r, pret);
-
-    if (!pret && !affichage->releve.aSpectre) {
-        g.setColour(paletteCourante().texteDiscret);
-        g.setFont(policeSimple(hauteurMessage));
-        g.drawText(utf8("Lance la lecture : j'écoute ta piste tout seul."), r.trace, juce::Justification::centred,
-                   true);
-    }
+    dessinerLegende(g, r, t);
+    dessinerTextes(g, r, t);
 }
 
 void Spectre::dessinerGrille(juce::Graphics& g, const RepereSpectre& r) const
 {
-    const auto& p = paletteCourante();
+    const auto& p = paletteDe(*this);
     const auto t = r.trace;
     if (t.getWidth() > 0) {
-        g.setColour(couleurGrille(alphaLigneNiveau));
+        g.setColour(couleurGrille(p, alphaLigneNiveau));
         for (int k = 1; k <= nbLignesNiveau; ++k) {
-            const float y = std::trunc(t.getY() + k * pasGrilleDb / etendueDb * t.getHeight());
+            const float y =
+                std::trunc(t.getY() + k * RepereSpectre::pasGrilleDb / RepereSpectre::etendueDb * t.getHeight());
             g.fillRect(t.getX(), y, t.getWidth(), 1.0f);
         }
     }
@@ -223,7 +126,7 @@ void Spectre::dessinerGrille(juce::Graphics& g, const RepereSpectre& r) const
     for (const double f : frequencesGrille) {
         const float x = r.x(f);
         if (t.getHeight() > 0) {
-            g.setColour(couleurGrille(alphaLigneFrequence));
+            g.setColour(couleurGrille(p, alphaLigneFrequence));
             g.fillRect(std::trunc(x), t.getY(), 1.0f, t.getHeight());
         }
         auto justification = juce::Justification::centred;
@@ -243,11 +146,10 @@ void Spectre::dessinerGrille(juce::Graphics& g, const RepereSpectre& r) const
                juce::Justification::centredLeft, true);
 }
 
-void Spectre::dessinerCourbes(juce::Graphics& g, const RepereSpectre& r, bool pret) const
+void Spectre::dessinerCourbes(juce::Graphics& g, const RepereSpectre& r, const TraceSpectre& t) const
 {
-    const auto& p = paletteCourante();
-    const auto& rel = affichage->releve;
-    const auto& d = rel.dessin;
+    const auto& p = paletteDe(*this);
+    const auto& d = affichage->releve.dessin;
     const auto bande = [&](int j, double decalageOctaves) { return r.x(frequenceBande(j) * std::exp2(decalageOctaves)); };
     const auto remplirZone = [&](int bas, int haut, float alpha) {
         const float gauche = bande(bas, -demiPasBande);
@@ -255,55 +157,50 @@ void Spectre::dessinerCourbes(juce::Graphics& g, const RepereSpectre& r, bool pr
         g.fillRect(Rf{gauche, r.trace.getY(), bande(haut, demiPasBande) - gauche, r.trace.getHeight()});
     };
 
-    if (pret) {
+    if (t.pret) {
         remplirZone(d.zoneBas, d.zoneHaut, alphaZone);
         remplirZone(d.coeurBas, d.coeurHaut, alphaCoeur);
-        if (rel.copieAppris.aBruit) {
-            g.setColour(p.texteDiscret.withAlpha(alphaBruit));
-            traitPointille(g, courbeSpectre(lisser3(rel.copieAppris.bruit), 0, nbBandes - 1, r), traitBruit, tiretBruit,
-                           espaceBruit);
-        }
     }
-
-    if (rel.aSpectre || pret) {
-        const Bandes& piste = rel.aSpectre ? rel.spectreAffiche : d.lisse;
-        g.setColour(avecAlpha(p.texteDoux, pret ? alphaPisteFine : alphaPiste));
-        g.strokePath(courbeSpectre(piste, 0, nbBandes - 1, r), traitArrondi(pret ? traitPisteFin : traitPiste));
-    }
-
-    if (!pret || rel.reecoute)
-        return;
-    juce::Path visee;
-    visee.startNewSubPath(bande(d.zoneBas, 0), r.y(d.visee[static_cast<size_t>(d.zoneBas)]));
-    visee.lineTo(bande(d.zoneHaut, 0), r.y(d.visee[static_cast<size_t>(d.zoneHaut)]));
+    g.setColour(p.texteDiscret.withAlpha(alphaBruit));
+    traitPointille(g, t.bruit, traitBruit, tiretBruit, espaceBruit);
+    g.setColour(avecAlpha(p.texteDoux, t.pret ? alphaPisteFine : alphaPiste));
+    g.strokePath(t.piste, traitArrondi(t.pret ? traitPisteFin : traitPiste));
     g.setColour(p.rose.withAlpha(alphaVisee));
-    traitPointille(g, visee, traitVisee, tiretVisee, espaceVisee);
-
-    Bandes apres;
-    for (size_t j = 0; j < apres.size(); ++j)
-        apres[j] = absent(d.lisse[j]) ? niveauAbsent
-                                      : d.lisse[j] + affichage->correctionBandes[j] + affichage->compensationDb;
+    traitPointille(g, t.visee, traitVisee, tiretVisee, espaceVisee);
     g.setColour(affichage->bypass ? avecAlpha(p.vert, alphaApresContourne) : p.vert);
-    g.strokePath(courbeSpectre(apres, d.zoneBas - debordApres, d.zoneHaut + debordApres, r), traitArrondi(traitApres));
+    g.strokePath(t.apres, traitArrondi(traitApres));
 }
 
-void Spectre::dessinerLegende(juce::Graphics& g, const RepereSpectre& r, bool pret) const
+void Spectre::dessinerLegende(juce::Graphics& g, const RepereSpectre& r, const TraceSpectre& t) const
 {
-    const auto& p = paletteCourante();
-    const auto& rel = affichage->releve;
-    Legende legende(g, r.trace.getX() + retraitLegende);
-    if (!pret || rel.reecoute) {
-        legende.article(p.texteDoux, utf8(rel.aSpectre ? "ta piste (en cours d'écoute)" : "ta piste"), false);
-        return;
+    using S = ArticleLegende::Sorte;
+    const auto& p = paletteDe(*this);
+    LegendeSpectre legende(g, p, r.trace.getX() + retraitLegende);
+    for (const auto& article : t.legende) {
+        switch (article.sorte) {
+        case S::piste: legende.article(p.texteDoux, article.texte, false); break;
+        case S::visee: legende.article(p.rose, article.texte, true); break;
+        case S::apres: legende.article(p.vert, article.texte, false); break;
+        case S::zone: legende.zone(article.texte); break;
+        case S::bruit: legende.article(p.texteDiscret, article.texte, true); break;
+        }
     }
-    const auto cibles = nomsCibles();
-    const int cible = juce::jlimit(0, cibles.size() - 1, rel.copieAppris.cible);
-    legende.article(p.texteDoux, "ta piste", false);
-    legende.article(p.rose, utf8("visé : ") + cibles[cible].toLowerCase(), true);
-    legende.article(p.vert, utf8("après (même volume)"), false);
-    legende.zone();
-    if (rel.copieAppris.aBruit)
-        legende.article(p.texteDiscret, "bruit de fond", true);
+}
+
+void Spectre::dessinerTextes(juce::Graphics& g, const RepereSpectre& r, const TraceSpectre& t) const
+{
+    const auto& p = paletteDe(*this);
+    if (t.invite.isNotEmpty()) {
+        g.setColour(p.texteDiscret);
+        g.setFont(policeSimple(hauteurMessage));
+        g.drawText(t.invite, r.trace, juce::Justification::centred, true);
+    }
+    if (t.note.isNotEmpty()) {
+        g.setColour(p.texteDoux);
+        g.setFont(policeSimple(hauteurNote));
+        g.drawText(t.note, r.trace.withHeight(hauteurBoiteNote).translated(0.0f, ecartNote),
+                   juce::Justification::centred, true);
+    }
 }
 
 } // namespace talve

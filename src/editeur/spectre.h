@@ -3,31 +3,10 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include "editeur/coeur/affichage.h"
+#include "editeur/repere_spectre.h"
+#include "editeur/trace_spectre.h"
 
 namespace talve {
-
-// Le niveau en haut du tracé : il saute à sa première valeur, puis glisse vers la suivante.
-struct EchelleSpectre {
-    float sommetDb = -20.0f;
-    bool initiale = true;
-
-    void actualiser(const Affichage& affichage);
-};
-
-// Le repère du tracé : 20 Hz à 20 kHz en log sur la largeur, 54 dB sur la hauteur sous le sommet.
-struct RepereSpectre {
-    juce::Rectangle<float> trace;
-    float sommetDb;
-    double frequenceMax;
-
-    static RepereSpectre pour(float largeur, float hauteur, float sommetDb, double frequenceEchantillonnage);
-    float x(double f) const;
-    float y(float niveauDb) const;
-};
-
-// Une courbe des points premier..dernier ; un point absent ou au-delà de frequenceMax la coupe, sans
-// rien inventer entre deux points.
-juce::Path courbeSpectre(const Bandes& valeurs, int premier, int dernier, const RepereSpectre& repere);
 
 class Spectre : public juce::Component, public juce::SettableTooltipClient {
 public:
@@ -38,12 +17,18 @@ public:
     void actualise(const Affichage* nouvelAffichage);
     void paint(juce::Graphics& g) override;
 
-    float sommet() const { return echelle.sommetDb; }
+    // Ce que la carte montre à sa taille du moment ; rien avant le premier rafraîchissement.
+    TraceSpectre trace() const;
+    // Pour les lecteurs d'écran : la légende, puis ce que la carte dit en mots.
+    juce::String description() const;
+    std::unique_ptr<juce::AccessibilityHandler> createAccessibilityHandler() override;
 
 private:
+    RepereSpectre repere() const;
     void dessinerGrille(juce::Graphics& g, const RepereSpectre& r) const;
-    void dessinerCourbes(juce::Graphics& g, const RepereSpectre& r, bool pret) const;
-    void dessinerLegende(juce::Graphics& g, const RepereSpectre& r, bool pret) const;
+    void dessinerCourbes(juce::Graphics& g, const RepereSpectre& r, const TraceSpectre& t) const;
+    void dessinerLegende(juce::Graphics& g, const RepereSpectre& r, const TraceSpectre& t) const;
+    void dessinerTextes(juce::Graphics& g, const RepereSpectre& r, const TraceSpectre& t) const;
 
     const Affichage* affichage = nullptr;
     EchelleSpectre echelle;

@@ -27,6 +27,7 @@ void poserEtat(TextesEtat& t, const Affichage& a, bool ecoute, const Palette& p)
 {
     const auto& r = a.releve;
     const auto enAttente = [&] {
+        t.etat = EtatPastille::attente;
         t.ligneEtat = utf8("EN ATTENTE DU SON · lance la lecture");
         t.couleurEtat = p.texteDiscret;
     };
@@ -36,21 +37,26 @@ void poserEtat(TextesEtat& t, const Affichage& a, bool ecoute, const Palette& p)
         t.progresEtat = static_cast<float>(r.secondes / secondesBudget);
     };
     if (a.bypass) {
+        t.etat = EtatPastille::bypass;
         t.ligneEtat = utf8("BYPASS · le son d'origine, même volume");
         t.couleurEtat = p.rose;
     } else if (ecoute && r.reecoute) {
+        t.etat = EtatPastille::reecoute;
         compte("JE RÉÉCOUTE… ");
     } else if (ecoute && r.secondes < secondesSansSon) {
         enAttente();
     } else if (ecoute) {
+        t.etat = EtatPastille::ecoute;
         compte("J'ÉCOUTE… ");
     } else if (!a.courbePresente) {
         enAttente();
     } else if (a.fondu < fonduFini) {
+        t.etat = EtatPastille::pose;
         t.ligneEtat = utf8("JE POSE LA COURBE…");
         t.couleurEtat = p.vert;
         t.progresEtat = a.fondu;
     } else {
+        t.etat = EtatPastille::applique;
         t.ligneEtat = utf8("APPLIQUÉ · courbe figée");
         t.couleurEtat = p.vertApplique;
     }

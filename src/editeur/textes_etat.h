@@ -7,7 +7,11 @@
 
 namespace talve {
 
+// Ce que dit la pastille, sans le compte des secondes : un changement d'état s'annonce, un compte non.
+enum class EtatPastille { bypass, reecoute, attente, ecoute, pose, applique };
+
 struct TextesEtat {
+    EtatPastille etat = EtatPastille::attente;
     juce::String ligneEtat, ligneReconnaissance, ligneDetail;
     juce::Colour couleurEtat; // contour, barre et point de la pastille
     float progresEtat = -1.0f; // 0 à 1, négatif sans barre

@@ -11,6 +11,16 @@ constexpr float amountPas = 0.1f;
 constexpr float pentePas = 0.5f;
 constexpr int versionIdentifiants = 1;
 
+// Le nombre que la fenêtre ou l'hôte a écrit, tel qu'il l'écrit : virgule ou point décimal, signe moins
+// en trait d'union ou en vrai moins (U+2212, celui des textes de la fenêtre), avec ou sans unité.
+float nombreSaisi(const juce::String& texte)
+{
+    return texte.replace(juce::String::fromUTF8("−"), "-")
+        .retainCharacters("0123456789.,-")
+        .replaceCharacter(',', '.')
+        .getFloatValue();
+}
+
 juce::StringArray nomsFamillesParametre()
 {
     juce::StringArray noms;
@@ -27,14 +37,17 @@ juce::String texteAmount(float pourcent)
 
 float amountDepuisTexte(const juce::String& texte)
 {
-    // Seuls les chiffres et les séparateurs comptent : le signe moins tombe, donc pas de valeur négative.
-    const auto chiffres = texte.retainCharacters("0123456789.,").replaceCharacter(',', '.');
-    return juce::jlimit(0.0f, amountMaxPourcent, chiffres.getFloatValue());
+    return juce::jlimit(0.0f, amountMaxPourcent, nombreSaisi(texte));
 }
 
 juce::String textePente(float dbParOctave)
 {
     return juce::String(dbParOctave, 1).replaceCharacter('.', ',') + " dB/oct";
+}
+
+float penteDepuisTexte(const juce::String& texte)
+{
+    return juce::jlimit(static_cast<float>(penteLibreMin), static_cast<float>(penteLibreMax), nombreSaisi(texte));
 }
 
 juce::StringArray nomsCibles()
@@ -65,7 +78,8 @@ juce::AudioProcessorValueTreeState::ParameterLayout creerParametres()
         penteParDefaut,
         AudioParameterFloatAttributes()
             .withLabel("dB/oct")
-            .withStringFromValueFunction([](float v, int) { return textePente(v); })));
+            .withStringFromValueFunction([](float v, int) { return textePente(v); })
+            .withValueFromStringFunction([](const String& t) { return penteDepuisTexte(t); })));
     // Viser la référence chargée plutôt que la pente : un interrupteur à part, pour que les choix de
     // « cible », que les hôtes gardent en valeurs normalisées, restent où ils sont.
     layout.add(std::make_unique<AudioParameterBool>(

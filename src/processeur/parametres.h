@@ -21,10 +21,12 @@ inline constexpr const char* typeEtat = "TALVE";
 
 juce::AudioProcessorValueTreeState::ParameterLayout creerParametres();
 
-// Textes des paramètres, avec la virgule décimale.
+// Textes des paramètres, avec la virgule décimale. La saisie relit ce que la fenêtre écrit (virgule ou
+// point, moins en trait d'union ou U+2212, unité ou pas) et borne à la plage du paramètre.
 juce::String texteAmount(float pourcent);
 float amountDepuisTexte(const juce::String& texte);
 juce::String textePente(float dbParOctave);
+float penteDepuisTexte(const juce::String& texte);
 juce::StringArray nomsCibles();
 
 } // namespace talve

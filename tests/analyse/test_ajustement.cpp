@@ -142,3 +142,29 @@ TEST(Ajustement, LeBancRapprocheDeLaCible)
         EXPECT_LT(std::sqrt(carre / (d.zoneHaut - d.zoneBas + 1)), 0.5) << c.nom;
     }
 }
+
+// Le bord d'une bande d'analyse est à un demi-sixième d'octave de son centre : sur la grille au douzième
+// d'octave, c'est un point exact. Les deux points de bord de la zone en font partie, pour chaque zone et à
+// chaque bord ; une comparaison de fréquences calculées de deux façons en laissait tomber au dernier bit.
+TEST(Ajustement, LesPointsDeBordDeLaZoneSontDedansAuxDeuxBords)
+{
+    for (const double fs : {32000.0, 44100.0, 48000.0}) {
+        std::string ecarts;
+        for (int bas = 0; bas < nbBandes; ++bas)
+            for (int haut = bas; haut < nbBandes; ++haut) {
+                const auto grille = grilleAjustement(dessinManuel(bas, haut, correctionOndulee), fs);
+                for (int m = 0; m < grille.taille; ++m) {
+                    const bool attendu = m >= 2 * bas - 1 && m <= 2 * haut + 1;
+                    if (grille.dansZone[static_cast<size_t>(m)] != attendu)
+                        ecarts += " [" + std::to_string(bas) + ", " + std::to_string(haut) + "] point "
+                                  + std::to_string(m) + ";";
+                }
+            }
+        EXPECT_EQ(ecarts, "") << fs << " Hz";
+    }
+    // Les points de bord sont bien aux bords des bandes extrêmes.
+    const auto grille = grilleAjustement(dessinManuel(9, 40, correctionOndulee), 48000.0);
+    EXPECT_NEAR(grille.frequence[17], 20.0 * std::exp2(9 / 6.0 - 1 / 12.0), 1e-9);
+    EXPECT_NEAR(grille.frequence[81], 20.0 * std::exp2(40 / 6.0 + 1 / 12.0), 1e-9);
+    EXPECT_EQ(grille.taille, 120);
+}

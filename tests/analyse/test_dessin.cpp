@@ -196,6 +196,7 @@ TEST(Dessin, ZoneOuCoeurTropEtroits)
                 coeurHaut = std::max(coeurHaut, j);
             }
         ASSERT_EQ(coeurHaut - coeurBas, c.l.coeurAttendu) << c.l.nom;
+        EXPECT_EQ(d.aVisee, c.l.corrige) << c.l.nom << " : la vue ne dessine une ligne visée que s'il y en a une";
         if (c.l.corrige) {
             EXPECT_GT(maxAbs(d.correction), 0.1) << c.l.nom;
             EXPECT_EQ(d.coeurBas, coeurBas) << c.l.nom;

@@ -4,10 +4,37 @@
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <string>
+#include <thread>
+
+#include "editeur/look.h"
+#include "editeur/coeur/valeurs_vues.h"
+#include "familles/familles.h"
+#include "processeur/match_processor.h"
 
 namespace talve::test {
+
+// Le composant sous le look d'un éditeur au thème donné, le temps de l'objet.
+class SousLook {
+public:
+    SousLook(juce::Component& c, const Palette& palette) : composant(c)
+    {
+        look.appliquePalette(palette);
+        composant.setLookAndFeel(&look);
+    }
+    ~SousLook() { composant.setLookAndFeel(nullptr); }
+    void changer(const Palette& palette)
+    {
+        look.appliquePalette(palette);
+        composant.sendLookAndFeelChange();
+    }
+
+private:
+    juce::Component& composant;
+    Look look;
+};
 
 // Un événement de souris tel que JUCE le livrerait au composant.
 inline juce::MouseEvent souris(juce::Component& c, float y, juce::ModifierKeys mods = {}, int clics = 1)
@@ -76,5 +103,58 @@ inline int ecartCouleur(juce::Colour a, juce::Colour b)
 }
 
 inline std::string hex(juce::Colour c) { return c.toDisplayString(false).toStdString(); }
+
+// Une écoute finie de « Lead Vox », reconnue par le nom, telle qu'un projet la restaure.
+inline Appris apprisReconnu(int famille)
+{
+    Appris appris;
+    appris.appris = true;
+    appris.spectre.fill(-30.0f);
+    appris.secondes = 20.0;
+    appris.reconnue = famille;
+    appris.confiance = 0.9;
+    appris.source = sourceNom;
+    appris.nom = "Lead Vox";
+    return appris;
+}
+
+// Attend que le relevé du travailleur remplisse la condition (le travailleur a son fil), 10 s au plus.
+template <typename Condition>
+bool attendreReleve(const MatchProcessor& processeur, Condition condition)
+{
+    const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!condition(processeur.moteur.lireReleve())) {
+        if (std::chrono::steady_clock::now() > fin)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+// Une voix apprise vue par les cartes : spectre penché, zone 100 Hz … 10 kHz, cœur 200 Hz … 5 kHz, ligne
+// visée à −34 dB, correction posée.
+inline Affichage voixApprise()
+{
+    Affichage a;
+    auto& d = a.releve.dessin;
+    d.valide = true;
+    d.aVisee = true;
+    d.zoneBas = 13;  // ≈ 101 Hz
+    d.zoneHaut = 53; // ≈ 10,2 kHz
+    d.coeurBas = 19;
+    d.coeurHaut = 47;
+    for (size_t j = 0; j < d.lisse.size(); ++j) {
+        d.lisse[j] = -30.0f - 0.2f * static_cast<float>(j);
+        d.visee[j] = -34.0f;
+    }
+    a.releve.copieAppris.appris = true;
+    a.releve.copieAppris.aBruit = false;
+    a.releve.reglage.nbCloches = nbCloches;
+    a.releve.reglage.gains.fill(-1.0f);
+    a.courbePresente = true;
+    a.releve.numeroCourbe = 1;
+    deriverValeurs(a, {1.0f, 0.0f, 1.0f});
+    return a;
+}
 
 } // namespace talve::test

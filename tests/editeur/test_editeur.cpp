@@ -1,9 +1,6 @@
 // La fenêtre : mise à l'échelle du dessin, listes liées aux paramètres, curseur de pente, captures des deux thèmes.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 #include "editeur/contenu.h"
 #include "editeur/palette.h"
 #include "editeur/textes.h"
@@ -119,37 +116,19 @@ TEST_F(Editeur, CapturesDesDeuxThemes)
     }
 }
 
-// Le relevé du travailleur après une écoute restaurée, attendu sans minuterie (le travailleur a son fil).
+// Le relevé du travailleur après une écoute restaurée.
 bool releveAppris(const MatchProcessor& processeur, int reconnue)
 {
-    constexpr auto delai = std::chrono::seconds(10);
-    const auto fin = std::chrono::steady_clock::now() + delai;
-    while (std::chrono::steady_clock::now() < fin) {
-        const auto releve = processeur.moteur.lireReleve();
-        if (releve.copieAppris.appris && releve.copieAppris.reconnue == reconnue)
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return false;
-}
-
-Appris apprisReconnu(int famille)
-{
-    Appris appris;
-    appris.appris = true;
-    appris.spectre.fill(-30.0f);
-    appris.secondes = 20.0;
-    appris.reconnue = famille;
-    appris.confiance = 0.9;
-    appris.source = sourceNom;
-    return appris;
+    return test::attendreReleve(processeur, [&](const Releve& r) {
+        return r.copieAppris.appris && r.copieAppris.reconnue == reconnue;
+    });
 }
 
 TEST_F(Editeur, LaListeDitCeQueAutoAReconnu)
 {
     auto& instrument = contenu().listeInstrument();
     processeur.prepareToPlay(48000.0, 512);
-    processeur.moteur.restaurerAppris(apprisReconnu(voix));
+    processeur.moteur.restaurerAppris(test::apprisReconnu(voix));
     ASSERT_TRUE(releveAppris(processeur, voix));
     editeur.timerCallback();
     EXPECT_EQ(instrument.getItemText(0), utf8("Auto · Voix"));
@@ -158,7 +137,7 @@ TEST_F(Editeur, LaListeDitCeQueAutoAReconnu)
 
     auto& famille = *processeur.parametres.getParameter("famille");
     test::automatiser(famille, cordes);
-    processeur.moteur.restaurerAppris(apprisReconnu(kick));
+    processeur.moteur.restaurerAppris(test::apprisReconnu(kick));
     ASSERT_TRUE(releveAppris(processeur, kick));
     test::Journal gestes(processeur, famille);
     editeur.timerCallback();
@@ -170,16 +149,14 @@ TEST_F(Editeur, LaListeDitCeQueAutoAReconnu)
 TEST_F(Editeur, ReecouterLeveLaDemandeDuMoteur)
 {
     processeur.prepareToPlay(48000.0, 512);
-    processeur.moteur.restaurerAppris(apprisReconnu(voix));
+    processeur.moteur.restaurerAppris(test::apprisReconnu(voix));
     ASSERT_TRUE(releveAppris(processeur, voix));
     EXPECT_FALSE(processeur.moteur.lireReleve().reecoute);
     auto& bouton = contenu().boutonReecoute();
     EXPECT_EQ(bouton.getButtonText(), utf8("RÉÉCOUTER"));
     bouton.onClick();
-    const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!processeur.moteur.lireReleve().reecoute && std::chrono::steady_clock::now() < fin)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    EXPECT_TRUE(processeur.moteur.lireReleve().reecoute) << "le travailleur a pris la demande";
+    EXPECT_TRUE(test::attendreReleve(processeur, [](const Releve& r) { return r.reecoute; }))
+        << "le travailleur a pris la demande";
     EXPECT_EQ(test::valeurPropre(*processeur.parametres.getParameter("famille")), 0.0f);
 }
 

@@ -4,7 +4,6 @@
 #include <functional>
 
 #include "editeur/interrupteur.h"
-#include "editeur/palette.h"
 #include "outils_test.h"
 #include "processeur/match_processor.h"
 
@@ -22,6 +21,7 @@ protected:
     juce::RangedAudioParameter& bypass = *processeur.parametres.getParameter("bypass");
     Interrupteur interrupteur{bypass};
     test::Journal journal{processeur, bypass};
+    test::SousLook look{interrupteur, Palette::sombre};
 };
 
 TEST_F(InterrupteurBypass, SourisEtClavier)
@@ -53,8 +53,8 @@ TEST_F(InterrupteurBypass, SourisEtClavier)
 TEST_F(InterrupteurBypass, LHoteLeRecolore)
 {
     for (bool sombre : {true, false}) {
-        choisirPalette(sombre);
-        const auto& p = paletteCourante();
+        const auto& p = sombre ? Palette::sombre : Palette::clair;
+        look.changer(p);
         // Dans le fond, à gauche du voyant ; puis le voyant lui-même.
         const auto couleurs = [this] {
             const auto image = interrupteur.createComponentSnapshot(interrupteur.getLocalBounds(), true, 1.0f);

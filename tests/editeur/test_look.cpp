@@ -12,8 +12,7 @@ class LookWidgets : public testing::Test {
 protected:
     LookWidgets()
     {
-        choisirPalette(true);
-        look.appliquePalette();
+        look.appliquePalette(Palette::sombre);
         fenetre.setLookAndFeel(&look);
         fenetre.setSize(300, 100);
         fenetre.addAndMakeVisible(liste);
@@ -41,7 +40,7 @@ protected:
 
 TEST_F(LookWidgets, FlecheDeLaListeEstompeeQuandInactive)
 {
-    const auto& p = paletteCourante();
+    const auto& p = look.palette();
     const float cx = 236.0f - 16.0f, cy = 17.0f; // dans le triangle, sous son bord haut
     EXPECT_LE(test::ecartCouleur(pixel(liste, cx, cy), p.texteDoux), 2);
     liste.setEnabled(false);
@@ -51,7 +50,7 @@ TEST_F(LookWidgets, FlecheDeLaListeEstompeeQuandInactive)
 
 TEST_F(LookWidgets, ContourDeFocusDeLaListe)
 {
-    const auto& p = paletteCourante();
+    const auto& p = look.palette();
     // Le trait du contour passe sur le fond de la liste.
     const auto contour = [this] { return pixel(liste, 118.0f, 0.5f); };
     EXPECT_LE(test::ecartCouleur(contour(), p.contour), 2);
@@ -69,9 +68,8 @@ TEST_F(LookWidgets, ContourDeFocusDeLaListe)
 TEST_F(LookWidgets, FondEtContourDesBoutonsSelonLEtat)
 {
     for (const bool sombre : {true, false}) {
-        choisirPalette(sombre);
-        look.appliquePalette();
-        const auto& p = paletteCourante();
+        const auto& p = sombre ? Palette::sombre : Palette::clair;
+        look.appliquePalette(p);
         struct Cas { bool survole, enfonce; juce::Colour fond, contour; const char* nom; };
         const Cas cas[] = {
             {false, false, p.bouton, p.boutonContour, "au repos"},

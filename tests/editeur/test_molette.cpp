@@ -5,7 +5,6 @@
 
 #include "editeur/molette.h"
 #include "editeur/outils_dessin.h"
-#include "editeur/palette.h"
 #include "outils_test.h"
 #include "processeur/match_processor.h"
 
@@ -122,13 +121,14 @@ protected:
     juce::Point<float> surLaPiste(float angle) const { return pointSurCercle(centre, angle, 36.0f); }
 
     const juce::Point<float> centre{40.0f, 42.0f};
+    test::SousLook look{molette, Palette::sombre};
 };
 
 TEST_F(DessinMolette, ArcDeValeurEtPointeur)
 {
     for (bool sombre : {true, false}) {
-        choisirPalette(sombre);
-        const auto& p = paletteCourante();
+        const auto& p = sombre ? Palette::sombre : Palette::clair;
+        look.changer(p);
         const char* theme = sombre ? "sombre" : "clair";
 
         partirDe(0.0f);
@@ -148,8 +148,7 @@ TEST_F(DessinMolette, ArcDeValeurEtPointeur)
 
 TEST_F(DessinMolette, AnneauSousLaSouris)
 {
-    choisirPalette(true);
-    const auto& p = paletteCourante();
+    const auto& p = Palette::sombre;
     const juce::Point<float> anneau{centre.x, centre.y + 30.0f};
     const auto auRepos = pixel(anneau);
     molette.mouseEnter(test::souris(molette, 40.0f));

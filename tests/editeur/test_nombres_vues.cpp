@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "editeur/correction.h"
-#include "editeur/spectre.h"
+#include "editeur/repere_spectre.h"
 #include "editeur/textes.h"
 #include "editeur/coeur/valeurs_vues.h"
 #include "moteur/reponse.h"

@@ -34,19 +34,18 @@ TEST(OutilsDessin, LaGrilleEstRenforceeEnThemeClairEtBornee)
         {false, 0.9f, 255}, {true, -0.2f, 0},
     };
     for (const auto& c : cas) {
-        choisirPalette(c.sombre);
-        const auto couleur = couleurGrille(c.a);
+        const auto& p = c.sombre ? Palette::sombre : Palette::clair;
+        const auto couleur = couleurGrille(p, c.a);
         EXPECT_EQ(couleur.getAlpha(), c.alpha) << (c.sombre ? "sombre " : "clair ") << c.a;
-        EXPECT_EQ(couleur.withAlpha(1.0f), paletteCourante().grille.withAlpha(1.0f));
+        EXPECT_EQ(couleur.withAlpha(1.0f), p.grille.withAlpha(1.0f));
     }
 }
 
 TEST(OutilsDessin, DegradeAccentRoseBleuVert)
 {
     for (bool sombre : {true, false}) {
-        choisirPalette(sombre);
-        const auto& p = paletteCourante();
-        const auto degrade = degradeAccent({0.0f, 0.0f}, {100.0f, 0.0f});
+        const auto& p = sombre ? Palette::sombre : Palette::clair;
+        const auto degrade = degradeAccent(p, {0.0f, 0.0f}, {100.0f, 0.0f});
         EXPECT_EQ(degrade.getColourAtPosition(0.0), p.rose);
         EXPECT_EQ(degrade.getColourAtPosition(0.5), p.bleu);
         EXPECT_EQ(degrade.getColourAtPosition(1.0), p.vert);

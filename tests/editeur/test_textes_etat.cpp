@@ -40,18 +40,19 @@ TEST(TextesEtat, LigneDEtatCouleurEtProgres)
         const char* etat;
         juce::Colour couleur;
         float progres;
+        EtatPastille sorte; // ce qui s'annonce quand il change
     };
     const Cas cas[] = {
-        {"bypass pendant l'écoute", true, true, false, false, 7.9, 1.0f, "BYPASS · le son d'origine, même volume", p.rose, -1.0f},
-        {"réécoute à 0 s", false, true, true, true, 0.0, 1.0f, "JE RÉÉCOUTE… 0 / 20 s de son", p.ambre, 0.0f},
-        {"réécoute à 12,99 s", false, true, true, true, 12.99, 1.0f, "JE RÉÉCOUTE… 12 / 20 s de son", p.ambre, 0.6495f},
-        {"écoute sans son", false, true, false, false, 0.049, 1.0f, "EN ATTENTE DU SON · lance la lecture", p.texteDiscret, -1.0f},
-        {"écoute à 7,9 s", false, true, false, false, 7.9, 1.0f, "J'ÉCOUTE… 7 / 20 s de son", p.ambre, 0.395f},
-        {"écoute à 0,05 s", false, true, false, false, 0.05, 1.0f, "J'ÉCOUTE… 0 / 20 s de son", p.ambre, 0.0025f},
-        {"rien d'appris", false, false, false, false, 0.0, 1.0f, "EN ATTENTE DU SON · lance la lecture", p.texteDiscret, -1.0f},
-        {"fondu en cours", false, false, false, true, 20.0, 0.4f, "JE POSE LA COURBE…", p.vert, 0.4f},
-        {"fondu presque fini", false, false, false, true, 20.0, 0.9989f, "JE POSE LA COURBE…", p.vert, 0.9989f},
-        {"fondu fini", false, false, false, true, 20.0, 0.999f, "APPLIQUÉ · courbe figée", p.vertApplique, -1.0f},
+        {"bypass pendant l'écoute", true, true, false, false, 7.9, 1.0f, "BYPASS · le son d'origine, même volume", p.rose, -1.0f, EtatPastille::bypass},
+        {"réécoute à 0 s", false, true, true, true, 0.0, 1.0f, "JE RÉÉCOUTE… 0 / 20 s de son", p.ambre, 0.0f, EtatPastille::reecoute},
+        {"réécoute à 12,99 s", false, true, true, true, 12.99, 1.0f, "JE RÉÉCOUTE… 12 / 20 s de son", p.ambre, 0.6495f, EtatPastille::reecoute},
+        {"écoute sans son", false, true, false, false, 0.049, 1.0f, "EN ATTENTE DU SON · lance la lecture", p.texteDiscret, -1.0f, EtatPastille::attente},
+        {"écoute à 7,9 s", false, true, false, false, 7.9, 1.0f, "J'ÉCOUTE… 7 / 20 s de son", p.ambre, 0.395f, EtatPastille::ecoute},
+        {"écoute à 0,05 s", false, true, false, false, 0.05, 1.0f, "J'ÉCOUTE… 0 / 20 s de son", p.ambre, 0.0025f, EtatPastille::ecoute},
+        {"rien d'appris", false, false, false, false, 0.0, 1.0f, "EN ATTENTE DU SON · lance la lecture", p.texteDiscret, -1.0f, EtatPastille::attente},
+        {"fondu en cours", false, false, false, true, 20.0, 0.4f, "JE POSE LA COURBE…", p.vert, 0.4f, EtatPastille::pose},
+        {"fondu presque fini", false, false, false, true, 20.0, 0.9989f, "JE POSE LA COURBE…", p.vert, 0.9989f, EtatPastille::pose},
+        {"fondu fini", false, false, false, true, 20.0, 0.999f, "APPLIQUÉ · courbe figée", p.vertApplique, -1.0f, EtatPastille::applique},
     };
     for (const auto& c : cas) {
         Affichage a;
@@ -64,6 +65,7 @@ TEST(TextesEtat, LigneDEtatCouleurEtProgres)
         EXPECT_EQ(t.ligneEtat, u(c.etat)) << c.nom;
         EXPECT_EQ(t.couleurEtat, c.couleur) << c.nom;
         EXPECT_NEAR(t.progresEtat, c.progres, 1e-6) << c.nom;
+        EXPECT_EQ(t.etat, c.sorte) << c.nom;
     }
 }
 

@@ -64,6 +64,8 @@ protected:
             editeur.timerCallback();
     }
 
+    const Palette& palette() { return editeur.contenuEditeur().palette(); }
+
     MatchProcessor processeur;
     bool systemeSombre = true;
     MatchEditor editeur{processeur, [this] { return systemeSombre; }};
@@ -77,20 +79,52 @@ TEST_F(ThemeEditeur, RelitLeSystemeTousLesQuinzeTics)
                                  schemaSombre.findColour(juce::TooltipWindow::outlineColourId)};
     const Couleurs bullesClaires{Palette::clair.bulleFond, Palette::clair.texte, Palette::clair.bulleContour};
 
-    EXPECT_EQ(&paletteCourante(), &Palette::sombre);
+    EXPECT_EQ(&palette(), &Palette::sombre);
     EXPECT_EQ(fondAffiche(), Palette::sombre.fond);
     EXPECT_EQ(couleursBulles(), bullesSombres) << "le schéma sombre d'origine de JUCE";
 
     for (const bool sombre : {false, true, false}) {
         systemeSombre = sombre;
         tics(14);
-        EXPECT_NE(&paletteCourante(), sombre ? &Palette::sombre : &Palette::clair) << "pas avant le 15e tic";
+        EXPECT_NE(&palette(), sombre ? &Palette::sombre : &Palette::clair) << "pas avant le 15e tic";
         tics(1);
         const auto& attendue = sombre ? Palette::sombre : Palette::clair;
-        EXPECT_EQ(&paletteCourante(), &attendue);
+        EXPECT_EQ(&palette(), &attendue);
         EXPECT_EQ(fondAffiche(), attendue.fond);
         EXPECT_EQ(couleursBulles(), sombre ? bullesSombres : bullesClaires);
     }
+}
+
+// Chaque éditeur a sa palette : un second, ouvert dans l'autre thème ou qui en change, ne touche pas au premier.
+TEST(ThemeDeuxEditeurs, ChacunSaPalette)
+{
+    MatchProcessor processeurs[2];
+    bool systemes[2] = {true, false};
+    MatchEditor sombre{processeurs[0], [&] { return systemes[0]; }};
+    MatchEditor clair{processeurs[1], [&] { return systemes[1]; }};
+    const auto fond = [](MatchEditor& e) {
+        // Le fond, et le corps de la molette sous son étiquette : un enfant qui lit la palette par son look.
+        const auto image = e.createComponentSnapshot(e.getLocalBounds());
+        return std::array{image.getPixelAt(10, 10), image.getPixelAt(852, 600)};
+    };
+    // Le dégradé du corps va de cy − 39 à cy + 39 : 24 sous le centre, on en est aux 63 / 78.
+    const auto attendu = [](const Palette& p) {
+        return std::array{p.fond, p.moletteHaut.interpolatedWith(p.moletteBas, 63.0f / 78.0f)};
+    };
+    const auto proche = [](std::array<juce::Colour, 2> lu, std::array<juce::Colour, 2> voulu) {
+        return lu[0] == voulu[0] && test::ecartCouleur(lu[1], voulu[1]) <= 3;
+    };
+    EXPECT_TRUE(proche(fond(sombre), attendu(Palette::sombre)));
+    EXPECT_TRUE(proche(fond(clair), attendu(Palette::clair)));
+
+    systemes[0] = false;
+    systemes[1] = true;
+    sombre.appliquerTheme(false);
+    clair.appliquerTheme(true);
+    EXPECT_TRUE(proche(fond(sombre), attendu(Palette::clair)));
+    EXPECT_TRUE(proche(fond(clair), attendu(Palette::sombre)));
+    EXPECT_EQ(&sombre.contenuEditeur().palette(), &Palette::clair);
+    EXPECT_EQ(&clair.contenuEditeur().palette(), &Palette::sombre);
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 
 #include "editeur/correction.h"
 #include "editeur/outils_dessin.h"
-#include "editeur/palette.h"
 #include "editeur/spectre.h"
 #include "editeur/coeur/valeurs_vues.h"
 #include "outils_test.h"
@@ -13,37 +12,15 @@ namespace {
 
 constexpr int largeur = 872, hauteurSpectre = 300, hauteurCorrection = 104;
 
+// La vue sous le look d'un éditeur au thème sombre, comme dans le contenu.
 juce::Image peindre(juce::Component& vue, int hauteur)
 {
+    const test::SousLook sombre(vue, Palette::sombre);
     vue.setBounds(0, 0, largeur, hauteur);
     juce::Image image(juce::Image::ARGB, largeur, hauteur, true);
     juce::Graphics g(image);
     vue.paintEntireComponent(g, true);
     return image;
-}
-
-// Une voix apprise : spectre penché, zone 100 Hz … 10 kHz, cœur 200 Hz … 5 kHz, correction posée.
-Affichage voixApprise()
-{
-    Affichage a;
-    auto& d = a.releve.dessin;
-    d.valide = true;
-    d.zoneBas = 13;  // ≈ 101 Hz
-    d.zoneHaut = 53; // ≈ 10,2 kHz
-    d.coeurBas = 19;
-    d.coeurHaut = 47;
-    for (size_t j = 0; j < d.lisse.size(); ++j) {
-        d.lisse[j] = -30.0f - 0.2f * static_cast<float>(j);
-        d.visee[j] = -34.0f;
-    }
-    a.releve.copieAppris.appris = true;
-    a.releve.copieAppris.aBruit = false;
-    a.releve.reglage.nbCloches = nbCloches;
-    a.releve.reglage.gains.fill(-1.0f);
-    a.courbePresente = true;
-    a.releve.numeroCourbe = 1;
-    deriverValeurs(a, {1.0f, 0.0f, 1.0f});
-    return a;
 }
 
 // La plus petite distance à la couleur sur une colonne de l'image, entre deux hauteurs.
@@ -57,7 +34,6 @@ int plusProche(const juce::Image& image, int x, int y0, int y1, juce::Colour c)
 
 class Vues : public testing::Test {
 protected:
-    void SetUp() override { choisirPalette(true); }
     const Palette& p = Palette::sombre;
 };
 
@@ -71,7 +47,7 @@ TEST_F(Vues, SpectreAvantLePremierRafraichissementNiLegendeNiMessage)
 
 TEST_F(Vues, SpectreLaCourbeCorrigeeEstVerteDansLaZoneEtPaleSousBypass)
 {
-    auto a = voixApprise();
+    auto a = test::voixApprise();
     Spectre vue;
     vue.actualise(&a);
     const int x1k = 40 + 462;
@@ -97,7 +73,7 @@ TEST_F(Vues, SpectreLaCourbeCorrigeeEstVerteDansLaZoneEtPaleSousBypass)
 
 TEST_F(Vues, CorrectionBorneeALaPlageEtSansDepasserLaCarte)
 {
-    auto a = voixApprise();
+    auto a = test::voixApprise();
     a.courbeAppliquee.fill(35.0f); // au-delà de ±20 dB
     a.courbePleine.fill(-35.0f);
     a.releve.reecoute = true; // sans la ligne des écarts, le haut de la carte reste vide

@@ -1,5 +1,6 @@
 // Ce que l'hôte voit du paquet : identité, bus, paramètres et leurs textes.
 #include "fixture_hote.h"
+#include "infos_vst3.h"
 
 namespace talve::hote {
 namespace {
@@ -73,15 +74,46 @@ TEST_F(Identite, ChoixDesListes)
         EXPECT_EQ(hote->texte("cible", static_cast<float>(i)), utf8(cibles[i])) << i;
 }
 
+// Une station ne propose les noms d'un paramètre que s'il est marqué liste, avec ses pas.
+TEST_F(Identite, LesDeuxChoixSontDesListesPourLHote)
+{
+    const auto infos = infosVst3(*hote);
+    ASSERT_FALSE(infos.empty()) << "ParameterInfo illisibles par l'hôte";
+    struct Cas { const char* titre; bool liste; int pas; std::vector<const char*> noms; };
+    const Cas cas[] = {
+        {"Famille", true, 13, {"Auto", "Kick", "Caisse claire / clap", "Charley / cymbales", "Percussions / kit",
+                               "Basse / 808", "Voix", "Guitare / cordes pincées", "Piano / clavier / synthé",
+                               "Nappe / pad", "Cuivres", "Cordes", "Bois / flûte", "Mix / bus complet"}},
+        {"Cible", true, 3, {"Bruit rose", "Bruit blanc", "Bruit brun", "Pente libre"}},
+        {"Amount", false, 0, {}},
+        {"Pente", false, 0, {}},
+        {"Bypass", false, 1, {"Off", "On"}},
+    };
+    for (const auto& c : cas) {
+        ASSERT_EQ(infos.count(c.titre), 1u) << c.titre;
+        const auto& info = infos.at(c.titre);
+        EXPECT_EQ(info.liste, c.liste) << c.titre;
+        EXPECT_EQ(info.pas, c.pas) << c.titre;
+        EXPECT_TRUE(info.automatisable) << c.titre;
+        ASSERT_EQ(info.noms.size(), c.noms.size()) << c.titre;
+        for (size_t k = 0; k < c.noms.size(); ++k)
+            EXPECT_EQ(info.noms[k], utf8(c.noms[k])) << c.titre << " " << k;
+    }
+}
+
 TEST_F(Identite, TextesSaisisEtAffiches)
 {
-    struct Saisie { const char* texte; float attendu; };
+    // Ce que la fenêtre écrit se relit, par le texte UTF-16 de VST3 : virgule, vrai moins (U+2212), unité.
+    struct Saisie { const char* id; const char* texte; float attendu; };
     const Saisie saisies[] = {
-        {"75,5", 75.5f}, {"-20", 20.0f}, {"300", 200.0f}, {"12.5 %", 12.5f},
-        {"abc", 0.0f},   {"", 0.0f},     {"1,5,7", 1.5f}, {"1e3", 13.0f},
+        {"amount", "75,5", 75.5f},          {"amount", "-20", 0.0f},          {"amount", "300", 200.0f},
+        {"amount", "12.5 %", 12.5f},        {"amount", "abc", 0.0f},          {"amount", "", 0.0f},
+        {"amount", "1,5,7", 1.5f},          {"amount", "1e3", 13.0f},         {"amount", "−20 %", 0.0f},
+        {"pente", "-4,5 dB/oct", -4.5f},    {"pente", "−6", -6.0f},           {"pente", "−4,5", -4.5f},
+        {"pente", "1.5", 1.5f},             {"pente", "−12 dB/oct", -9.0f},   {"pente", "9", 3.0f},
     };
     for (const auto& s : saisies)
-        EXPECT_NEAR(hote->depuisTexte("amount", utf8(s.texte)), s.attendu, 1e-3) << "« " << s.texte << " »";
+        EXPECT_NEAR(hote->depuisTexte(s.id, utf8(s.texte)), s.attendu, 1e-3) << s.id << " « " << s.texte << " »";
 
     struct Affichage { const char* id; float valeur; const char* texte; };
     const Affichage affichages[] = {

@@ -1,0 +1,22 @@
+#pragma once
+// Les noms des commandes et des cartes : écrits en capitales dans la fenêtre, dits par les lecteurs
+// d'écran avec les mêmes mots (UTF-8).
+
+namespace talve::etiquette {
+
+struct Mots {
+    const char* ecrits; // dans la fenêtre
+    const char* dits;   // par les lecteurs d'écran
+};
+
+inline constexpr Mots instrument{"INSTRUMENT", "Instrument"};
+inline constexpr Mots cible{"BRUIT VISÉ", "Bruit visé"};
+inline constexpr Mots pente{"PENTE LIBRE", "Pente libre"};
+inline constexpr Mots reecouter{"RÉÉCOUTER", "Réécouter"};
+inline constexpr Mots bypass{"BYPASS", "Bypass"};
+inline constexpr Mots amount{"AMOUNT", "Amount"};
+inline constexpr Mots correction{"CORRECTION", "Correction"};
+// La carte du spectre n'a pas de titre écrit : sa bulle commence par ces mots.
+inline constexpr const char* spectre = "Spectre moyen de ta piste";
+
+} // namespace talve::etiquette
