@@ -33,4 +33,7 @@ struct Releve {
     std::string erreurReference;  // vide si la dernière demande a réussi
 };
 
+// La courbe en place vise la référence, qui est là.
+inline bool viseLaReference(const Releve& r) { return r.copieAppris.surReference && r.reference.presente; }
+
 } // namespace talve

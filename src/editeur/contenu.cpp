@@ -26,6 +26,8 @@ const R boitePente{508, 560, 176, 34};
 const R boiteReecouter{700, 540, 112, 32};
 const R boiteBypass{700, 580, 112, 32};
 const R boiteAmount{812, 534, 80, 84};
+// Au pied, à droite du texte : les commandes de la référence.
+const R boiteReference{404, 629, 492, 28};
 
 // L'en-tête, où sont la pastille et les deux lignes : repeint à chaque rafraîchissement.
 const R zoneEntete{0, 0, 920, 110};
@@ -54,8 +56,9 @@ MatchEditor::Contenu::Contenu(MatchProcessor& p)
       annoncer([](const juce::String& texte, juce::AccessibilityHandler::AnnouncementPriority priorite) {
           juce::AccessibilityHandler::postAnnouncement(texte, priorite);
       }),
-      interrupteurBypass(*p.parametres.getParameter(idParametre::bypass)),
-      moletteAmount(*p.parametres.getParameter(idParametre::amount))
+      interrupteurBypass(*p.parametres.getParameter(idParametre::bypass), etiquette::bypass),
+      moletteAmount(*p.parametres.getParameter(idParametre::amount)),
+      commandesReference(p)
 {
     look.appliquePalette(Palette::sombre);
     setLookAndFeel(&look);
@@ -102,7 +105,7 @@ MatchEditor::Contenu::Contenu(MatchProcessor& p)
     for (auto* enfant : std::initializer_list<juce::Component*>{&vueSpectre, &vueCorrection, &choixInstrument,
                                                                 &choixCible, &curseurPente, &boutonReecouter,
                                                                 &interrupteurBypass, &moletteAmount, &ligneEtat,
-                                                                &ligneReconnaissance, &ligneDetail})
+                                                                &ligneReconnaissance, &ligneDetail, &commandesReference})
         addAndMakeVisible(enfant);
     // L'ordre de lecture, pour le clavier comme pour les lecteurs d'écran : l'en-tête, les deux cartes,
     // puis les commandes du bandeau de gauche à droite.
@@ -110,7 +113,7 @@ MatchEditor::Contenu::Contenu(MatchProcessor& p)
     for (auto* enfant : std::initializer_list<juce::Component*>{&ligneEtat, &ligneReconnaissance, &ligneDetail,
                                                                 &vueSpectre, &vueCorrection, &choixInstrument,
                                                                 &choixCible, &curseurPente, &boutonReecouter,
-                                                                &interrupteurBypass, &moletteAmount})
+                                                                &interrupteurBypass, &moletteAmount, &commandesReference})
         enfant->setExplicitFocusOrder(++rang);
 
     setSize(largeurDessin, hauteurDessin);
@@ -133,6 +136,7 @@ void MatchEditor::Contenu::resized()
     boutonReecouter.setBounds(boiteReecouter);
     interrupteurBypass.setBounds(boiteBypass);
     moletteAmount.setBounds(boiteAmount);
+    commandesReference.setBounds(boiteReference);
     ligneEtat.placer(boiteEtat);
     ligneReconnaissance.placer(boiteReconnaissance);
     ligneDetail.placer(boiteDetail);
@@ -148,6 +152,8 @@ void MatchEditor::Contenu::rafraichir()
     const auto valeurs = lireValeursMoteur(processeur.moteur);
     affichage.releve = lireReleve(processeur.moteur);
     affichage.bypass = valeurBrute(idParametre::bypass) > seuilInterrupteur;
+    affichage.viserReference = valeurBrute(idParametre::reference) > seuilInterrupteur;
+    affichage.erreurReference = commandesReference.erreur();
     const auto& releve = affichage.releve;
     affichage.courbePresente = releve.reglage.nbCloches > 0 && releve.copieAppris.appris;
     deriverValeurs(affichage, valeurs);

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "editeur/coeur/affichage.h"
+#include "editeur/commandes_reference.h"
 #include "editeur/correction.h"
 #include "editeur/interrupteur.h"
 #include "editeur/look.h"
@@ -48,6 +49,7 @@ public:
     juce::TextButton& boutonReecoute() { return boutonReecouter; }
     Interrupteur& interrupteur() { return interrupteurBypass; }
     Molette& molette() { return moletteAmount; }
+    CommandesReference& reference() { return commandesReference; }
     const TexteLisible& lignePastille() const { return ligneEtat; }
     const TexteLisible& ligneInstrument() const { return ligneReconnaissance; }
     const TexteLisible& ligneExplication() const { return ligneDetail; }
@@ -87,6 +89,7 @@ private:
     juce::TextButton boutonReecouter;
     Interrupteur interrupteurBypass;
     Molette moletteAmount;
+    CommandesReference commandesReference;
 
     std::unique_ptr<juce::ComboBoxParameterAttachment> attacheFamille, attacheCible;
     std::unique_ptr<juce::SliderParameterAttachment> attachePente;

@@ -137,7 +137,8 @@ juce::String texteNiveau(float v)
 juce::String ligneEcarts(const Affichage& a)
 {
     const auto n = [](float x) { return texteNombre(x, 1); };
-    return utf8("écart à la pente visée, dans le cœur de l'instrument : ") + n(a.ecartAvant) + utf8(" dB → ")
+    const char* vise = viseLaReference(a.releve) ? "écart à la référence" : "écart à la pente visée";
+    return utf8(vise) + utf8(", dans le cœur de l'instrument : ") + n(a.ecartAvant) + utf8(" dB → ")
            + n(a.ecartApres) + utf8(" dB  ·  bosses et trous : ") + n(a.bossesAvant) + utf8(" → ")
            + n(a.bossesApres) + " dB";
 }
@@ -149,7 +150,8 @@ juce::String ligneTitre(const Affichage& a)
         return {};
     // Sans ligne visée, des écarts mesurés à une ligne à 0 dB ne voudraient rien dire : on le dit.
     if (!rel.dessin.valide || !rel.dessin.aVisee)
-        return utf8("pas de pente visée : aucun écart à mesurer");
+        return utf8(viseLaReference(rel) ? "pas de référence visée : aucun écart à mesurer"
+                                         : "pas de pente visée : aucun écart à mesurer");
     return rel.dessin.coeurBas < rel.dessin.coeurHaut ? ligneEcarts(a) : juce::String();
 }
 

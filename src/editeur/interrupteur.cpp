@@ -5,7 +5,6 @@
 #include "editeur/look.h"
 #include "editeur/outils_dessin.h"
 #include "editeur/polices.h"
-#include "editeur/textes_etiquettes.h"
 
 namespace talve {
 
@@ -40,15 +39,16 @@ private:
 };
 }
 
-Interrupteur::Interrupteur(juce::RangedAudioParameter& parametre)
+Interrupteur::Interrupteur(juce::RangedAudioParameter& parametre, const etiquette::Mots& nom)
     : attache(parametre, [this](float v) {
           actif = v > seuilActif;
           if (auto* acces = getAccessibilityHandler())
               acces->notifyAccessibilityEvent(juce::AccessibilityEvent::valueChanged);
           repaint();
-      })
+      }),
+      mots(nom)
 {
-    setTitle(etiquette::bypass.dits);
+    setTitle(juce::String::fromUTF8(mots.dits));
     setWantsKeyboardFocus(true);
     setMouseCursor(juce::MouseCursor::PointingHandCursor);
     attache.sendInitialUpdate();
@@ -91,7 +91,7 @@ void Interrupteur::paint(juce::Graphics& g)
 
     g.setColour(actif ? p.texte : p.texteDoux);
     g.setFont(policeTitre(hauteurTexte));
-    g.drawText(etiquette::bypass.ecrits, juce::Rectangle<float>(texteX, 0.5f, std::max(0.0f, w - texteReserve), h - 1.0f),
+    g.drawText(juce::String::fromUTF8(mots.ecrits), juce::Rectangle<float>(texteX, 0.5f, std::max(0.0f, w - texteReserve), h - 1.0f),
                juce::Justification::centred, true);
     if (hasKeyboardFocus(false))
         dessinerFocusBouton(g, p, w, h);

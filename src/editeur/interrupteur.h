@@ -1,12 +1,14 @@
 #pragma once
-// L'interrupteur du Bypass, lié au paramètre « bypass ».
+// Un interrupteur lié à un paramètre à deux états : le Bypass, ou viser la référence.
 #include <juce_audio_processors/juce_audio_processors.h>
+
+#include "editeur/textes_etiquettes.h"
 
 namespace talve {
 
 class Interrupteur : public juce::Component, public juce::SettableTooltipClient {
 public:
-    explicit Interrupteur(juce::RangedAudioParameter& parametre);
+    Interrupteur(juce::RangedAudioParameter& parametre, const etiquette::Mots& nom);
     ~Interrupteur() override;
 
     void mouseDown(const juce::MouseEvent& e) override;
@@ -14,7 +16,7 @@ public:
     bool keyPressed(const juce::KeyPress& touche) override;
     void focusGained(FocusChangeType cause) override;
     void focusLost(FocusChangeType cause) override;
-    // Un bouton à bascule pour les lecteurs d'écran : coché quand le Bypass est en marche, et qu'on presse.
+    // Un bouton à bascule pour les lecteurs d'écran : coché quand il est en marche, et qu'on presse.
     std::unique_ptr<juce::AccessibilityHandler> createAccessibilityHandler() override;
 
     bool estActif() const { return actif; }
@@ -23,6 +25,7 @@ public:
 private:
 
     juce::ParameterAttachment attache;
+    const etiquette::Mots& mots;
     bool actif = false;
 
     JUCE_DECLARE_NON_COPYABLE(Interrupteur)

@@ -17,6 +17,12 @@ inline constexpr const char* reecouter =
     "Réécoute la piste (20 s de son) et refait la courbe. Pendant ce temps, l'ancienne courbe reste en place ; la nouvelle arrive en fondu.";
 inline constexpr const char* bypass =
     "Le son d'origine, au même volume (pour comparer).";
+inline constexpr const char* chargerReference =
+    "Choisis un fichier WAV ou AIFF (un mix de référence, le même instrument sur un autre titre) : je l'écoute comme ta piste, et sa forme pourra remplacer la pente visée. Le projet garde son spectre, pas le fichier.";
+inline constexpr const char* viserReference =
+    "Vise la forme de la référence chargée plutôt que la pente, dans la zone de l'instrument, au même volume. Sans référence, la pente reste visée.";
+inline constexpr const char* effacerReference =
+    "Oublie la référence : la pente visée revient.";
 inline constexpr const char* amount =
     "La part de la correction appliquée, de 0 à 200 %. 50 % par défaut (prudent) ; 100 % (le repère) = la correction complète ; au-delà, elle est renforcée, jusqu'au double à 200 %. Le volume est compensé à chaque position.";
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "editeur/coeur/valeurs_vues.h"
 #include "editeur/textes.h"
 #include "familles/confiance.h"
 #include "familles/familles.h"
@@ -31,10 +32,10 @@ void poserEtat(TextesEtat& t, const Affichage& a, bool ecoute, const Palette& p)
         t.ligneEtat = utf8("EN ATTENTE DU SON · lance la lecture");
         t.couleurEtat = p.texteDiscret;
     };
-    const auto compte = [&](const char* debut) {
-        t.ligneEtat = compteSecondes(debut, r.secondes);
+    const auto compte = [&](const char* debut, double secondes) {
+        t.ligneEtat = compteSecondes(debut, secondes);
         t.couleurEtat = p.ambre;
-        t.progresEtat = static_cast<float>(r.secondes / secondesBudget);
+        t.progresEtat = static_cast<float>(secondes / secondesBudget);
     };
     if (a.bypass) {
         t.etat = EtatPastille::bypass;
@@ -42,12 +43,15 @@ void poserEtat(TextesEtat& t, const Affichage& a, bool ecoute, const Palette& p)
         t.couleurEtat = p.rose;
     } else if (ecoute && r.reecoute) {
         t.etat = EtatPastille::reecoute;
-        compte("JE RÉÉCOUTE… ");
+        compte("JE RÉÉCOUTE… ", r.secondes);
     } else if (ecoute && r.secondes < secondesSansSon) {
         enAttente();
     } else if (ecoute) {
         t.etat = EtatPastille::ecoute;
-        compte("J'ÉCOUTE… ");
+        compte("J'ÉCOUTE… ", r.secondes);
+    } else if (r.referenceEnEcoute) {
+        t.etat = EtatPastille::reference;
+        compte("RÉFÉRENCE… ", r.secondesReference);
     } else if (!a.courbePresente) {
         enAttente();
     } else if (a.fondu < fonduFini) {
@@ -79,18 +83,42 @@ juce::String reconnaissance(const Releve& r, int familleChoisie)
            + utf8(motConfiance(c)) + ")";
 }
 
-juce::String detail(const Releve& r)
+// Ce que la correction vise, quand ce n'est pas la pente : la référence, ou son absence.
+juce::String visee(const Affichage& a)
 {
+    const auto& r = a.releve;
+    if (viseLaReference(r))
+        return utf8(" Visé : la référence « ") + utf8(r.reference.nom.c_str()) + utf8(" ».");
+    if (a.viserReference)
+        return utf8(" Aucune référence chargée : la pente reste visée.");
+    return {};
+}
+
+// Les échantillons que l'écoute n'a pas vus (le plug-in n'a pas suivi), en secondes.
+juce::String pertes(const Releve& r)
+{
+    if (r.perdus == 0)
+        return {};
+    const double secondes = static_cast<double>(r.perdus) / frequenceAjustement(r.reglage);
+    return utf8(" (") + texteNombre(secondes, 1) + utf8(" s de son perdues : le plug-in n'a pas suivi)");
+}
+
+juce::String detail(const Affichage& a)
+{
+    const auto& r = a.releve;
     const auto& appris = r.copieAppris;
     if (r.reecoute)
         return utf8("Je réécoute : l'ancienne courbe reste en place, la nouvelle arrivera en fondu.");
+    const auto& refus = a.erreurReference.empty() ? r.erreurReference : a.erreurReference;
+    if (!refus.empty())
+        return utf8("Référence refusée : ") + utf8(refus.c_str()) + ".";
     if (!appris.appris)
         return utf8("Je reconnaîtrai l'instrument à la fin de l'écoute (le nom de la piste d'abord, puis le son). "
                     "Les silences ne comptent pas.");
     if (!appris.note.empty())
         return utf8(appris.note.c_str());
-    return "Appris sur " + juce::String(juce::roundToInt(appris.secondes))
-           + utf8(" s de son. La courbe est figée et enregistrée dans le projet ; « Réécouter » la refait.");
+    return "Appris sur " + juce::String(juce::roundToInt(appris.secondes)) + utf8(" s de son") + pertes(r) + "."
+           + visee(a) + utf8(" La courbe est figée et enregistrée dans le projet ; « Réécouter » la refait.");
 }
 }
 
@@ -99,7 +127,7 @@ TextesEtat composerTextesEtat(const Affichage& affichage, bool ecoute, int famil
     TextesEtat t;
     poserEtat(t, affichage, ecoute, palette);
     t.ligneReconnaissance = reconnaissance(affichage.releve, familleChoisie);
-    t.ligneDetail = detail(affichage.releve);
+    t.ligneDetail = detail(affichage);
     return t;
 }
 

@@ -14,6 +14,9 @@ inline constexpr Mots cible{"BRUIT VISÉ", "Bruit visé"};
 inline constexpr Mots pente{"PENTE LIBRE", "Pente libre"};
 inline constexpr Mots reecouter{"RÉÉCOUTER", "Réécouter"};
 inline constexpr Mots bypass{"BYPASS", "Bypass"};
+inline constexpr Mots chargerReference{"Charger une référence…", "Charger une référence"};
+inline constexpr Mots viserReference{"VISER LA RÉFÉRENCE", "Viser la référence"};
+inline constexpr Mots effacerReference{"EFFACER", "Effacer la référence"};
 inline constexpr Mots amount{"AMOUNT", "Amount"};
 inline constexpr Mots correction{"CORRECTION", "Correction"};
 // La carte du spectre n'a pas de titre écrit : sa bulle commence par ces mots.

@@ -19,8 +19,11 @@ void poserCourbes(TraceSpectre& t, const Affichage& a, const RepereSpectre& r)
         t.piste = courbeSpectre(rel.aSpectre ? rel.spectreAffiche : d.lisse, 0, nbBandes - 1, r);
     if (!t.pret || rel.reecoute)
         return;
-    // Sans ligne visée (zone trop étroite), rien à tracer : surtout pas une ligne à 0 dB.
-    if (d.aVisee) {
+    // Sans ligne visée (zone trop étroite), rien à tracer : surtout pas une ligne à 0 dB. Une pente est une
+    // droite d'un bord à l'autre de la zone ; une référence, sa forme, bande par bande.
+    if (d.aVisee && viseLaReference(rel)) {
+        t.visee = courbeSpectre(d.visee, d.zoneBas, d.zoneHaut, r);
+    } else if (d.aVisee) {
         t.visee.startNewSubPath(r.x(frequenceBande(d.zoneBas)), r.y(d.visee[static_cast<size_t>(d.zoneBas)]));
         t.visee.lineTo(r.x(frequenceBande(d.zoneHaut)), r.y(d.visee[static_cast<size_t>(d.zoneHaut)]));
     }
@@ -46,7 +49,8 @@ void poserLegende(TraceSpectre& t, const Affichage& a, const RepereSpectre& r)
     if (vue(t.piste))
         ajouter(S::piste, "ta piste");
     if (vue(t.visee))
-        ajouter(S::visee, utf8("visé : ") + cibles[cible].toLowerCase());
+        ajouter(S::visee, viseLaReference(rel) ? utf8("visé : référence « ") + utf8(rel.reference.nom.c_str()) + utf8(" »")
+                                               : utf8("visé : ") + cibles[cible].toLowerCase());
     if (vue(t.apres))
         ajouter(S::apres, utf8("après (même volume)"));
     ajouter(S::zone, utf8("zone de l'instrument"));
@@ -60,13 +64,16 @@ juce::String texteSansVisee(const Affichage& a, bool viseeVisible)
     const auto& d = a.releve.dessin;
     if (!a.courbePresente || a.releve.reecoute)
         return {};
+    const bool reference = viseLaReference(a.releve);
     if (!d.valide)
-        return utf8("Pas de pente visée : aucune zone utile de l'instrument dans la piste.");
+        return utf8(reference ? "Pas de référence visée" : "Pas de pente visée")
+               + utf8(" : aucune zone utile de l'instrument dans la piste.");
     if (!d.aVisee)
-        return utf8("Pas de pente visée : la zone de l'instrument est trop étroite pour corriger.");
+        return utf8(reference ? "Pas de référence visée" : "Pas de pente visée")
+               + utf8(" : la zone de l'instrument est trop étroite pour corriger.");
     if (!viseeVisible)
-        return utf8("Pente visée sous l'échelle : la zone de l'instrument est bien plus faible que le reste "
-                    "de la piste.");
+        return utf8(reference ? "Référence visée sous l'échelle" : "Pente visée sous l'échelle")
+               + utf8(" : la zone de l'instrument est bien plus faible que le reste de la piste.");
     return {};
 }
 } // namespace

@@ -73,6 +73,9 @@ TEST_F(Acces, LArbreDansLOrdreDeLecture)
         {Role::button, "Réécouter", "", ""},
         {Role::toggleButton, "Bypass", "", ""},
         {Role::slider, "Amount", "50 %", ""},
+        {Role::button, "Charger une référence", "", ""},
+        {Role::toggleButton, "Viser la référence", "", ""},
+        {Role::button, "Effacer la référence", "", ""},
     };
     std::vector<juce::AccessibilityHandler*> lus;
     for (auto* h : acces(editeur).getChildren())

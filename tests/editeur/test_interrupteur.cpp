@@ -19,7 +19,7 @@ protected:
 
     MatchProcessor processeur;
     juce::RangedAudioParameter& bypass = *processeur.parametres.getParameter("bypass");
-    Interrupteur interrupteur{bypass};
+    Interrupteur interrupteur{bypass, etiquette::bypass};
     test::Journal journal{processeur, bypass};
     test::SousLook look{interrupteur, Palette::sombre};
 };

@@ -3,9 +3,7 @@
 // correction aussi, sans écarts mesurés à une ligne qui n'existe pas.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
-#include <thread>
 
 #include "editeur/contenu.h"
 #include "editeur/correction.h"
@@ -102,7 +100,12 @@ protected:
     static constexpr double frequence = 48000.0;
     static constexpr int bloc = 512;
 
-    VuesJouees() { processeur.prepareToPlay(frequence, bloc); }
+    // Hors ligne, comme un export : l'écoute finit au même bloc, sans dépendre de l'horloge.
+    VuesJouees()
+    {
+        processeur.setNonRealtime(true);
+        processeur.prepareToPlay(frequence, bloc);
+    }
 
     // La sinusoïde, plus un souffle faible si demandé, jouée jusqu'à la fin de l'écoute.
     bool ecouter(double hertz, float souffle)
@@ -110,8 +113,7 @@ protected:
         juce::Random aleatoire(5);
         juce::AudioBuffer<float> tampon(2, bloc);
         juce::MidiBuffer midi;
-        const auto debut = std::chrono::steady_clock::now();
-        constexpr double foisTempsReel = 10.0, limite = 60.0;
+        constexpr double limite = 60.0;
         for (int b = 0; b < static_cast<int>(limite * frequence / bloc); ++b) {
             for (int i = 0; i < bloc; ++i) {
                 const double t = static_cast<double>(b * bloc + i) / frequence;
@@ -121,7 +123,6 @@ protected:
                 tampon.setSample(1, i, v);
             }
             processeur.processBlock(tampon, midi);
-            std::this_thread::sleep_until(debut + std::chrono::duration<double>((b + 1) * bloc / frequence / foisTempsReel));
             if (b % 64 == 0 && processeur.moteur.lireReleve().copieAppris.appris)
                 return true;
         }
@@ -178,9 +179,6 @@ TEST_F(VuesJouees, UneFamilleChoisieLoinSousLaPisteSortDeLEchelle)
     // La sinusoïde domine de loin ; les charleys n'ont, dans leur gamme, que le souffle.
     ASSERT_TRUE(ecouter(55.0, 0.0005f));
     test::automatiser(*processeur.parametres.getParameter("famille"), static_cast<float>(charley));
-    const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (std::chrono::steady_clock::now() < fin && processeur.moteur.lireReleve().copieAppris.famille != charley)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     poser();
     const auto& a = editeur.contenuEditeur().affichageCourant();
     ASSERT_EQ(a.releve.copieAppris.famille, charley);

@@ -2,6 +2,7 @@
 // Ce que le contenu montre : la copie du relevé du moteur et les valeurs qu'il en tire pour les vues.
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "analyse/releve.h"
 
@@ -25,6 +26,8 @@ struct Affichage {
     float fondu = 1.0f;          // avancée du fondu entre deux courbes, 0 à 1
     bool bypass = false;
     bool courbePresente = false;
+    bool viserReference = false;      // le paramètre « reference »
+    std::string erreurReference;      // le fichier de référence choisi a été refusé : pourquoi
 
     Bandes correctionBandes{};       // correction appliquée maintenant, aux centres des bandes
     TraceAffichage courbeAppliquee{}; // correction appliquée maintenant, aux points d'affichage

@@ -114,11 +114,33 @@ TEST_F(Clavier, LaTabulationAtteintEtRegleChaqueCommande)
     touche(K(K::downKey, juce::ModifierKeys::shiftModifier, 0));
     EXPECT_FLOAT_EQ(valeur("amount"), 43.0f) << "Amount : un grand pas vers le bas";
 
+    // Au pied, la référence : « Charger une référence… » ouvre le choix d'un fichier, sans bloquer ; le
+    // choix annulé ne charge rien.
+    touche(K(K::tabKey));
+    ASSERT_EQ(focus(), &contenu().reference().boutonCharger());
+    touche(K(K::returnKey));
+    ASSERT_TRUE(attendreQue([] { return juce::Component::getCurrentlyModalComponent() != nullptr; }))
+        << "le choix du fichier s'ouvre";
+    juce::Component::getCurrentlyModalComponent()->exitModalState(0);
+    EXPECT_TRUE(attendreQue([] { return juce::Component::getCurrentlyModalComponent() == nullptr; }));
+    EXPECT_TRUE(contenu().reference().erreur().empty());
+    EXPECT_FALSE(processeur.moteur.lireReleve().reference.presente);
+    contenu().reference().boutonCharger().grabKeyboardFocus();
+    touche(K(K::tabKey));
+    ASSERT_EQ(focus(), &contenu().reference().interrupteur());
+    touche(K(K::spaceKey));
+    EXPECT_EQ(valeur("reference"), 1.0f) << "viser la référence : Espace";
+
+    touche(K(K::tabKey));
+    ASSERT_EQ(focus(), &contenu().reference().boutonEffacer());
+    touche(K(K::returnKey));
+    EXPECT_FALSE(processeur.moteur.lireReleve().reference.presente) << "effacer : Entrée, sans référence rien à oublier";
+
     // La boucle se referme, et Maj+Tab revient en arrière.
     touche(K(K::tabKey));
     EXPECT_EQ(focus(), &contenu().listeInstrument());
     touche(K(K::tabKey, juce::ModifierKeys::shiftModifier, 0));
-    EXPECT_EQ(focus(), &contenu().molette());
+    EXPECT_EQ(focus(), &contenu().reference().boutonEffacer());
 }
 
 // Chaque commande montre qu'elle a le clavier : ses pixels changent quand le focus lui arrive d'une autre

@@ -1,0 +1,114 @@
+// La référence dans la fenêtre : chargée par le pied de la fenêtre, écoutée par le travailleur, puis dite
+// (ligne de détail, légende « visé : référence », écarts mesurés à elle) ; un fichier refusé l'est en mots,
+// et l'effacer rend la pente.
+#include <gtest/gtest.h>
+
+#include <juce_audio_formats/juce_audio_formats.h>
+
+#include "editeur/contenu.h"
+#include "editeur/correction.h"
+#include "editeur/spectre.h"
+#include "editeur/textes.h"
+#include "familles/familles.h"
+#include "hote/piste.h"
+#include "outils_test.h"
+#include "processeur/match_processor.h"
+#include "processeur/parametres.h"
+
+namespace talve {
+namespace {
+
+using S = ArticleLegende::Sorte;
+
+class ReferenceVue : public testing::Test {
+protected:
+    static constexpr double frequence = 48000.0;
+    static constexpr int bloc = 512;
+
+    ReferenceVue()
+    {
+        // Hors ligne, comme un export : le travailleur prend la référence avant le bloc suivant.
+        processeur.setNonRealtime(true);
+        processeur.prepareToPlay(frequence, bloc);
+        dossier.createDirectory();
+    }
+    ~ReferenceVue() override { dossier.deleteRecursively(); }
+
+    juce::File fichierReference(const char* nom)
+    {
+        const auto f = dossier.getChildFile(nom);
+        juce::AudioBuffer<float> son(2, static_cast<int>(25.0 * frequence));
+        hote::PisteInegale(frequence, 3, {{700.0, 2.0, 8.0f}, {3000.0, 2.0, -6.0f}}).remplir(son);
+        auto flux = std::make_unique<juce::FileOutputStream>(f);
+        juce::WavAudioFormat wav;
+        std::unique_ptr<juce::AudioFormatWriter> ecrivain(wav.createWriterFor(flux.get(), frequence, 2, 24, {}, 0));
+        flux.release();
+        EXPECT_TRUE(ecrivain->writeFromAudioSampleBuffer(son, 0, son.getNumSamples()));
+        return f;
+    }
+
+    // Un peu de son (hors ligne, le travailleur suit chaque bloc), puis quelques tics de la fenêtre.
+    void jouer(double secondes = 1.0)
+    {
+        juce::AudioBuffer<float> silence(2, bloc);
+        juce::MidiBuffer midi;
+        for (int b = 0; b < static_cast<int>(secondes * frequence / bloc); ++b) {
+            silence.clear();
+            processeur.processBlock(silence, midi);
+        }
+        for (int i = 0; i < 20; ++i)
+            editeur.timerCallback();
+    }
+
+    const juce::String& detail() { return contenu().ligneExplication().texte(); }
+    MatchEditor::Contenu& contenu() { return editeur.contenuEditeur(); }
+
+    juce::File dossier = juce::File::getSpecialLocation(juce::File::tempDirectory).getNonexistentChildFile("talve-ref", "");
+    MatchProcessor processeur;
+    MatchEditor editeur{processeur, [] { return true; }};
+};
+
+TEST_F(ReferenceVue, ChargeeViseeDiteEtEffacee)
+{
+    processeur.moteur.restaurerAppris(test::apprisReconnu(voix));
+    test::automatiser(*processeur.parametres.getParameter(idParametre::reference), 1.0f);
+    jouer();
+    EXPECT_TRUE(detail().contains(utf8("Aucune référence chargée"))) << detail();
+
+    contenu().reference().charger(fichierReference("Mix final.wav"));
+    jouer(4.0);
+    const auto& a = contenu().affichageCourant();
+    ASSERT_TRUE(a.releve.reference.presente);
+    ASSERT_TRUE(a.releve.copieAppris.surReference);
+    EXPECT_TRUE(detail().contains(utf8("Visé : la référence « Mix final »"))) << detail();
+    const auto t = contenu().spectre().trace();
+    bool legende = false;
+    for (const auto& article : t.legende)
+        legende |= article.sorte == S::visee && article.texte == utf8("visé : référence « Mix final »");
+    EXPECT_TRUE(legende);
+    EXPECT_TRUE(ligneTitre(a).startsWith(utf8("écart à la référence"))) << ligneTitre(a);
+    const auto image = editeur.createComponentSnapshot(editeur.getLocalBounds());
+    const auto capture = juce::File(TALVE_CAPTURES).getChildFile("reference.png");
+    capture.getParentDirectory().createDirectory();
+    capture.deleteFile();
+    juce::FileOutputStream flux(capture);
+    ASSERT_TRUE(flux.openedOk());
+    ASSERT_TRUE(juce::PNGImageFormat().writeImageToStream(image, flux));
+
+    // Un fichier qui n'est pas du son : refusé en mots, la référence d'avant reste.
+    const auto texte = dossier.getChildFile("notes.wav");
+    texte.replaceWithText("pas de l'audio");
+    contenu().reference().charger(texte);
+    jouer();
+    EXPECT_TRUE(detail().startsWith(utf8("Référence refusée : notes.wav"))) << detail();
+    EXPECT_TRUE(contenu().affichageCourant().releve.reference.presente);
+
+    contenu().reference().boutonEffacer().onClick();
+    jouer(2.0);
+    EXPECT_FALSE(contenu().affichageCourant().releve.reference.presente);
+    EXPECT_FALSE(contenu().affichageCourant().releve.copieAppris.surReference);
+    EXPECT_TRUE(detail().contains(utf8("Aucune référence chargée"))) << detail();
+}
+
+} // namespace
+} // namespace talve
