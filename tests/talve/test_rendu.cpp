@@ -274,3 +274,28 @@ TEST(RenduHorsLigne, NeDependPasDeLaChargeDeLaMachine)
 
 } // namespace
 } // namespace talve::cli
+
+namespace talve::cli {
+namespace {
+
+// Une sinusoïde pure : une zone trop étroite pour viser quoi que ce soit ; le rapport ne donne pas
+// d'écarts mesurés à une ligne absente.
+TEST(RenduSansVisee, PasDEcartsSansLigneVisee)
+{
+    constexpr double frequence = 48000.0;
+    Dossier d;
+    juce::AudioBuffer<float> sinus(2, static_cast<int>(25.0 * frequence));
+    for (int i = 0; i < sinus.getNumSamples(); ++i)
+        for (int c = 0; c < 2; ++c)
+            sinus.setSample(c, i, 0.5f * static_cast<float>(std::sin(2.0 * juce::MathConstants<double>::pi * 55.0 * i / frequence)));
+    ecrireWav(d / "Audio 1.wav", sinus, frequence, false);
+    const auto texte = lancer({"analyse", d.chemin("Audio 1.wav")});
+    ASSERT_EQ(texte.code, 0) << texte.erreurs;
+    EXPECT_EQ(texte.sortie.find("Écart à la pente visée"), std::string::npos) << texte.sortie;
+    EXPECT_NE(texte.sortie.find("aucun écart à mesurer"), std::string::npos) << texte.sortie;
+    const auto rapport = json(lancer({"analyse", d.chemin("Audio 1.wav"), "--json"}).sortie);
+    EXPECT_TRUE(rapport["ecart"].isVoid());
+}
+
+} // namespace
+} // namespace talve::cli

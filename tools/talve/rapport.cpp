@@ -62,6 +62,7 @@ Rapport faireRapport(Appris appris, const Reference& reference, double frequence
     r.compensation100 = c.reglage.compensation[entreeCompensation(1.0)];
     r.compensation200 = c.reglage.compensation[entreeCompensation(2.0)];
     r.zoneValide = c.dessin.valide && c.dessin.zoneHaut >= c.dessin.zoneBas;
+    r.aVisee = c.dessin.valide && c.dessin.aVisee;
     if (r.zoneValide) {
         r.zoneBasHz = frequenceBande(c.dessin.zoneBas);
         r.zoneHautHz = frequenceBande(c.dessin.zoneHaut);
@@ -97,9 +98,15 @@ void ecrireTexte(std::ostream& f, const Rapport& r)
           << ((i % 3 == 2 || i + 1 == r.nbCloches) ? "\n" : "   ");
     }
     f << "Amount       : " << nombreFrancais(r.quantite * pourcentParUnite, 0) << " %" << (r.bypass ? " (bypass)" : "") << '\n';
-    f << (r.reference.empty() ? "Écart à la pente visée : " : "Écart à la référence   : ") << nombreFrancais(r.avant.ecart, 1) << " dB → " << nombreFrancais(r.apres.ecart, 1) << " dB\n";
-    f << "Bosses et trous        : " << nombreFrancais(r.avant.bossesEtTrous, 1) << " dB → "
-      << nombreFrancais(r.apres.bossesEtTrous, 1) << " dB\n";
+    // Sans ligne visée (zone trop étroite), des écarts mesurés à une ligne absente ne voudraient rien dire.
+    if (r.aVisee) {
+        f << (r.reference.empty() ? "Écart à la pente visée : " : "Écart à la référence   : ")
+          << nombreFrancais(r.avant.ecart, 1) << " dB → " << nombreFrancais(r.apres.ecart, 1) << " dB\n";
+        f << "Bosses et trous        : " << nombreFrancais(r.avant.bossesEtTrous, 1) << " dB → "
+          << nombreFrancais(r.apres.bossesEtTrous, 1) << " dB\n";
+    } else {
+        f << "Écart        : rien de visé dans la zone, aucun écart à mesurer\n";
+    }
     f << "Compensation : " << nombreFrancais(r.compensation50, 2) << " dB à 50 %, " << nombreFrancais(r.compensation100, 2)
       << " dB à 100 %, " << nombreFrancais(r.compensation200, 2) << " dB à 200 %\n";
     f << "Sonie        : entrée " << lufs(r.sonies.entree);
@@ -145,14 +152,16 @@ void ecrireJson(std::ostream& f, const Rapport& r)
     racine->setProperty("gainsDb", gains);
     racine->setProperty("amount", nombreJson(r.quantite * pourcentParUnite));
     racine->setProperty("bypass", r.bypass);
-    auto* ecart = new juce::DynamicObject();
-    ecart->setProperty("avant", nombreJson(r.avant.ecart));
-    ecart->setProperty("apres", nombreJson(r.apres.ecart));
-    racine->setProperty("ecart", juce::var(ecart));
-    auto* bosses = new juce::DynamicObject();
-    bosses->setProperty("avant", nombreJson(r.avant.bossesEtTrous));
-    bosses->setProperty("apres", nombreJson(r.apres.bossesEtTrous));
-    racine->setProperty("bossesEtTrous", juce::var(bosses));
+    if (r.aVisee) {
+        auto* ecart = new juce::DynamicObject();
+        ecart->setProperty("avant", nombreJson(r.avant.ecart));
+        ecart->setProperty("apres", nombreJson(r.apres.ecart));
+        racine->setProperty("ecart", juce::var(ecart));
+        auto* bosses = new juce::DynamicObject();
+        bosses->setProperty("avant", nombreJson(r.avant.bossesEtTrous));
+        bosses->setProperty("apres", nombreJson(r.apres.bossesEtTrous));
+        racine->setProperty("bossesEtTrous", juce::var(bosses));
+    }
     auto* compensation = new juce::DynamicObject();
     compensation->setProperty("50", static_cast<double>(r.compensation50));
     compensation->setProperty("100", static_cast<double>(r.compensation100));

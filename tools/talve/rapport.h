@@ -32,6 +32,7 @@ struct Rapport {
     std::string reference; // le nom de la référence que la correction vise ; vide si elle vise une pente
     std::uint64_t perdus = 0; // échantillons que l'écoute n'a pas vus
     bool zoneValide = false;
+    bool aVisee = false; // une ligne visée dans la zone : les écarts ont un sens
     double zoneBasHz = 0.0, zoneHautHz = 0.0;
     double frequence = 0.0;
     Courbe gains{};

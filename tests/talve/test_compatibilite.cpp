@@ -1,0 +1,32 @@
+// Un projet enregistré avant que les références n'existent se rouvre et rend le même son, au bit près :
+// la piste de la démo rendue avec son état donne les octets que la version d'alors avait rendus (leur
+// empreinte FNV-1a 64 bits, notée alors).
+#include "outil.h"
+
+namespace talve::cli {
+namespace {
+
+constexpr std::uint64_t empreinteRendueAlors = 0xfe0497e286305d75ull;
+
+std::uint64_t empreinte(const juce::MemoryBlock& octets)
+{
+    std::uint64_t h = 0xcbf29ce484222325ull;
+    for (size_t i = 0; i < octets.getSize(); ++i) {
+        h ^= static_cast<std::uint8_t>(octets[i]);
+        h *= 0x100000001b3ull;
+    }
+    return h;
+}
+
+TEST(Compatibilite, UnProjetDAvantLesReferencesRendLeMemeSon)
+{
+    Dossier d;
+    ASSERT_EQ(lancerProgramme(TALVE_PISTE_DEMO, {d.chemin("lead-vox.wav")}).code, 0);
+    const auto l = lancer({"rendu", d.chemin("lead-vox.wav"), d.chemin("sortie.wav"), "--etat",
+                           TALVE_SOURCES "/tests/talve/anciens/lead-vox-avant-reference.etat"});
+    ASSERT_EQ(l.code, 0) << l.erreurs;
+    EXPECT_EQ(empreinte(octets(d / "sortie.wav")), empreinteRendueAlors);
+}
+
+} // namespace
+} // namespace talve::cli
