@@ -38,13 +38,11 @@ if(WIN32)
 endif()
 
 # L'outil en ligne de commande talve (analyse et rendu d'un fichier par le vrai paquet) ; ses pièces
-# sont aussi dans une bibliothèque pour ses tests. La sonie intégrée vient de libebur128 (Debian).
-find_package(PkgConfig REQUIRED)
-pkg_check_modules(EBUR128 REQUIRED IMPORTED_TARGET libebur128)
+# sont aussi dans une bibliothèque pour ses tests.
 file(GLOB sources_talve CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tools/talve/*.cpp")
 list(FILTER sources_talve EXCLUDE REGEX "main\\.cpp$")
 add_library(talve_cli STATIC ${sources_talve})
-target_link_libraries(talve_cli PUBLIC talve_hote PkgConfig::EBUR128)
+target_link_libraries(talve_cli PUBLIC talve_hote)
 target_compile_options(talve_cli PRIVATE -Wall -Wextra)
 add_executable(talve "${CMAKE_SOURCE_DIR}/tools/talve/main.cpp")
 target_link_libraries(talve PRIVATE talve_cli)

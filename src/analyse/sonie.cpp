@@ -3,20 +3,14 @@
 #include <cmath>
 #include <complex>
 
+#include "analyse/ponderation_k.h"
+
 namespace talve {
+
+using namespace ponderation_k;
 
 namespace {
 constexpr double pi = 3.14159265358979323846;
-
-// Étage 1 : plateau haut d'environ +4 dB vers 1,68 kHz.
-constexpr double plateauDb = 3.99984;
-constexpr double exposantPlateau = 0.4996;
-constexpr double omegaPlateau = 10568.129191116848; // rad/s
-constexpr double qualitePlateau = 0.7071;
-
-// Étage 2 : passe-haut vers 38 Hz.
-constexpr double omegaPasseHaut = 239.57785576275765; // rad/s
-constexpr double qualitePasseHaut = 0.5003;
 
 // Le spectre sous 0,49 × fs seulement : au-delà, les bandes ne sont pas entendues après échantillonnage.
 constexpr double limiteNyquist = 0.49;

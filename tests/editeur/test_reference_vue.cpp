@@ -2,6 +2,7 @@
 // (ligne de détail, légende « visé : référence », écarts mesurés à elle) ; un fichier refusé l'est en mots,
 // et l'effacer rend la pente.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <juce_audio_formats/juce_audio_formats.h>
 
@@ -63,7 +64,9 @@ protected:
     const juce::String& detail() { return contenu().ligneExplication().texte(); }
     MatchEditor::Contenu& contenu() { return editeur.contenuEditeur(); }
 
-    juce::File dossier = juce::File::getSpecialLocation(juce::File::tempDirectory).getNonexistentChildFile("talve-ref", "");
+    // Un dossier par processus : ctest lance chaque cas dans le sien, plusieurs à la fois.
+    juce::File dossier = juce::File::getSpecialLocation(juce::File::tempDirectory)
+                             .getNonexistentChildFile("talve-ref-" + juce::String(::getpid()), "");
     MatchProcessor processeur;
     MatchEditor editeur{processeur, [] { return true; }};
 };

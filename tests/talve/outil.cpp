@@ -1,13 +1,24 @@
 #include "outil.h"
 
+#include <stdlib.h>
+
+#include <stdexcept>
 
 namespace talve::cli {
 
-Dossier::Dossier()
-    : racine(juce::File::getSpecialLocation(juce::File::tempDirectory).getNonexistentChildFile("talve-cli", ""))
+namespace {
+// mkdtemp crée le dossier d'un coup : deux processus de test lancés ensemble n'en partagent jamais un.
+juce::File dossierNeuf()
 {
-    racine.createDirectory();
+    auto modele = juce::File::getSpecialLocation(juce::File::tempDirectory).getChildFile("talve-cli-XXXXXX")
+                      .getFullPathName().toStdString();
+    if (mkdtemp(modele.data()) == nullptr)
+        throw std::runtime_error("mkdtemp : " + modele);
+    return juce::File(modele);
 }
+} // namespace
+
+Dossier::Dossier() : racine(dossierNeuf()) {}
 
 Dossier::~Dossier() { racine.deleteRecursively(); }
 

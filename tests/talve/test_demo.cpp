@@ -4,9 +4,9 @@
 
 #include <set>
 
+#include "arbitre_sonie.h"
 #include "outil.h"
 #include "talve/etat_fichier.h"
-#include "talve/mesure_sonie.h"
 
 namespace talve::cli {
 namespace {
@@ -25,7 +25,7 @@ TEST(Demo, SesFichiersSontLaEtLaPhotoEstCelleDeLEditeur)
     const auto sortie = lireWav(dossier.getChildFile("lead-vox-corrigee.wav"));
     ASSERT_GT(entree.echantillons.getNumSamples(), 0);
     ASSERT_EQ(sortie.echantillons.getNumSamples(), entree.echantillons.getNumSamples());
-    EXPECT_NEAR(sonieIntegree(sortie.echantillons, sortie.frequence), sonieIntegree(entree.echantillons, entree.frequence),
+    EXPECT_NEAR(sonieEbur128(sortie.echantillons, sortie.frequence), sonieEbur128(entree.echantillons, entree.frequence),
                 0.5);
     EXPECT_NO_THROW(lireEtatHote(dossier.getChildFile("etat.bin")));
 

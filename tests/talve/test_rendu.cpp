@@ -4,12 +4,12 @@
 #include <cmath>
 #include <thread>
 
+#include "arbitre_sonie.h"
 #include "familles/familles.h"
 #include "moteur/reponse.h"
 #include "outil.h"
 #include "processeur/etat.h"
 #include "talve/etat_fichier.h"
-#include "talve/mesure_sonie.h"
 
 namespace talve::cli {
 namespace {
@@ -106,8 +106,8 @@ TEST_F(RenduAppris, LaSonieResteAMoinsDUnDemiLU)
 {
     const auto entree = lireWav(*dossier / "Lead Vox.wav");
     const auto sortie = lireWav(*dossier / "sortie.wav");
-    const double avant = sonieIntegree(entree.echantillons, frequence);
-    const double apres = sonieIntegree(sortie.echantillons, frequence);
+    const double avant = sonieEbur128(entree.echantillons, frequence);
+    const double apres = sonieEbur128(sortie.echantillons, frequence);
     EXPECT_NEAR(apres, avant, 0.5);
     const auto sonie = json(premier->sortie)["sonieLufs"];
     EXPECT_NEAR(static_cast<double>(sonie["entree"]), avant, 0.01);

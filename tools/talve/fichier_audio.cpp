@@ -17,29 +17,7 @@ constexpr int bitsPcm = 24, bitsFlottants = 32;
 // un canal non traité (ou bypassé) ressort identique. L'écrivain attend des entiers calés sur 32 bits.
 constexpr double pasPcm = 8388608.0; // 2^23
 constexpr int decalagePcm = 32 - bitsPcm;
-
-bool ecrirePcm(juce::AudioFormatWriter& ecrivain, const juce::AudioBuffer<float>& b)
-{
-    constexpr int tranche = 4096;
-    const int canaux = b.getNumChannels();
-    juce::HeapBlock<int> entiers(static_cast<size_t>(canaux * tranche));
-    std::vector<const int*> pointeurs(static_cast<size_t>(canaux) + 1, nullptr);
-    for (int debut = 0; debut < b.getNumSamples(); debut += tranche) {
-        const int n = std::min(tranche, b.getNumSamples() - debut);
-        for (int c = 0; c < canaux; ++c) {
-            int* d = entiers + c * tranche;
-            const float* source = b.getReadPointer(c, debut);
-            for (int i = 0; i < n; ++i) {
-                const double v = std::round(static_cast<double>(source[i]) * pasPcm);
-                d[i] = static_cast<int>(juce::jlimit(-pasPcm, pasPcm - 1.0, v)) * (1 << decalagePcm);
-            }
-            pointeurs[static_cast<size_t>(c)] = d;
-        }
-        if (!ecrivain.write(pointeurs.data(), n))
-            return false;
-    }
-    return true;
-}
+constexpr int trancheEcriture = 4096; // échantillons par canal convertis à la fois
 
 std::string chemin(const juce::File& f) { return f.getFullPathName().toStdString(); }
 
@@ -104,22 +82,56 @@ void ecrireAtomiquement(const juce::File& sortie, const std::function<bool(const
         throw Echec{Code::sortieImpossible, "Impossible d'écrire " + chemin(sortie) + "."};
 }
 
-void ecrirePiste(const juce::File& sortie, const PisteAudio& piste)
+EcrivainPiste::EcrivainPiste(const juce::File& sortie, const PisteAudio& piste)
+    : cible(sortie), temporaire(sortie), flottant(piste.flottant),
+      entiers(static_cast<size_t>(piste.echantillons.getNumChannels() * trancheEcriture)),
+      pointeurs(static_cast<size_t>(piste.echantillons.getNumChannels()) + 1, nullptr)
 {
-    ecrireAtomiquement(sortie, [&](const juce::File& f) {
-        auto flux = std::make_unique<juce::FileOutputStream>(f);
-        if (!flux->openedOk())
-            return false;
+    auto flux = std::make_unique<juce::FileOutputStream>(temporaire.getFile());
+    if (flux->openedOk()) {
         juce::WavAudioFormat wav;
-        const std::unique_ptr<juce::AudioFormatWriter> ecrivain(
-            wav.createWriterFor(flux.get(), piste.frequence, static_cast<unsigned>(piste.echantillons.getNumChannels()),
-                                piste.flottant ? bitsFlottants : bitsPcm, {}, 0));
-        if (ecrivain == nullptr)
-            return false;
-        flux.release(); // l'écrivain possède désormais le flux
-        return piste.flottant ? ecrivain->writeFromAudioSampleBuffer(piste.echantillons, 0, piste.echantillons.getNumSamples())
-                              : ecrirePcm(*ecrivain, piste.echantillons);
-    });
+        ecrivain.reset(wav.createWriterFor(flux.get(), piste.frequence,
+                                           static_cast<unsigned>(piste.echantillons.getNumChannels()),
+                                           flottant ? bitsFlottants : bitsPcm, {}, 0));
+    }
+    if (ecrivain == nullptr)
+        throw Echec{Code::sortieImpossible, "Impossible d'écrire " + chemin(cible) + "."};
+    flux.release(); // l'écrivain possède désormais le flux
+}
+
+EcrivainPiste::~EcrivainPiste() = default;
+
+void EcrivainPiste::ecrire(const juce::AudioBuffer<float>& piste, int debut, int n)
+{
+    bool ecrit = true;
+    if (flottant) {
+        ecrit = ecrivain->writeFromAudioSampleBuffer(piste, debut, n);
+    } else {
+        for (int fait = 0; fait < n && ecrit; fait += trancheEcriture) {
+            const int m = std::min(trancheEcriture, n - fait);
+            for (int c = 0; c < piste.getNumChannels(); ++c) {
+                int* d = entiers + c * trancheEcriture;
+                const float* source = piste.getReadPointer(c, debut + fait);
+                for (int i = 0; i < m; ++i) {
+                    // Arrondi au plus près, les moitiés loin de zéro, sans appel à la bibliothèque : borné
+                    // d'abord, le produit reste exact à ±0,5 près et la troncature finit l'arrondi.
+                    const double v = juce::jlimit(-pasPcm, pasPcm - 1.0, static_cast<double>(source[i]) * pasPcm);
+                    d[i] = static_cast<int>(v + std::copysign(0.5, v)) * (1 << decalagePcm);
+                }
+                pointeurs[static_cast<size_t>(c)] = d;
+            }
+            ecrit = ecrivain->write(pointeurs.data(), m);
+        }
+    }
+    if (!ecrit)
+        throw Echec{Code::sortieImpossible, "Impossible d'écrire " + chemin(cible) + "."};
+}
+
+void EcrivainPiste::finir()
+{
+    ecrivain.reset(); // referme l'en-tête et le flux
+    if (!temporaire.overwriteTargetFileWithTemporary())
+        throw Echec{Code::sortieImpossible, "Impossible d'écrire " + chemin(cible) + "."};
 }
 
 void ecrireOctets(const juce::File& sortie, const juce::MemoryBlock& octets)

@@ -99,8 +99,8 @@ int executer(const Options& o)
     // Le rendu : une instance neuve reçoit l'état appris, comme un projet rouvert.
     auto rendu = ouvrirPlugin(&etatAppris, choix, piste);
     mettreEnPlace(*rendu, choix, piste);
-    const auto sonies = rendre(*rendu, piste, progression);
-    ecrirePiste(fichier(o.sortie), piste);
+    EcrivainPiste sortie(fichier(o.sortie), piste);
+    const auto sonies = rendre(*rendu, piste, sortie, progression);
     if (o.etatSortie)
         ecrireOctets(fichier(*o.etatSortie), rendu->etatHote());
     if (o.capture)

@@ -16,7 +16,7 @@ namespace talve::cli {
 namespace {
 
 constexpr int canauxPlugin = 2;
-constexpr int tailleBloc = 512;
+constexpr int tailleBloc = 2048;
 
 // Entre deux lectures de l'état, et pour l'échelle de la barre (le plug-in garde 20 s de son).
 constexpr double trancheSecondes = 0.5;
@@ -156,26 +156,28 @@ void mettreEnPlace(hote::HoteSansTete& h, const Choix& choix, const PisteAudio& 
     h.instance().reset();
 }
 
-Sonies rendre(hote::HoteSansTete& h, PisteAudio& piste, Progression& progression)
+Sonies rendre(hote::HoteSansTete& h, PisteAudio& piste, EcrivainPiste& fichierSortie, Progression& progression)
 {
     auto& e = piste.echantillons;
     const int canaux = canauxTraites(piste);
-    MesureSonie entree(e.getNumChannels(), piste.frequence), sortie(e.getNumChannels(), piste.frequence);
+    MesureSonie sonieEntree(e.getNumChannels(), piste.frequence), sonieSortie(e.getNumChannels(), piste.frequence);
     const int blocsParEtape = std::max(1, static_cast<int>(trancheSecondes * piste.frequence / tailleBloc));
     int numero = 0;
     for (int debut = 0; debut < e.getNumSamples(); debut += tailleBloc, ++numero) {
         const int n = std::min(tailleBloc, e.getNumSamples() - debut);
         // Le plug-in travaille dans la piste même : une vue sur ses canaux, sans copie.
         juce::AudioBuffer<float> bloc(e.getArrayOfWritePointers(), canaux, debut, n);
-        entree.ajouter(e, debut, n);
+        sonieEntree.ajouter(e, debut, n);
         h.traiter(bloc);
-        sortie.ajouter(e, debut, n);
+        sonieSortie.ajouter(e, debut, n);
+        fichierSortie.ecrire(e, debut, n);
         if (numero % blocsParEtape == 0)
             progression.montrer("Rendu ", static_cast<double>(debut) / e.getNumSamples(),
                                 nombreFrancais(debut / piste.frequence, 1) + " s");
     }
+    fichierSortie.finir();
     progression.finir("Rendu fini : " + nombreFrancais(e.getNumSamples() / piste.frequence, 1) + " s.");
-    return {entree.integree(), sortie.integree()};
+    return {sonieEntree.integree(), sonieSortie.integree()};
 }
 
 } // namespace talve::cli

@@ -47,8 +47,8 @@ void apprendre(hote::HoteSansTete& h, const PisteAudio& piste, Progression& prog
 // silence, puis remet les filtres à zéro : le rendu qui suit commence avec la courbe pleinement en place.
 void mettreEnPlace(hote::HoteSansTete& h, const Choix& choix, const PisteAudio& piste);
 
-// Traite la piste entière en place (les canaux au-delà du deuxième ne sont pas touchés) ; rend la sonie
-// de l'entrée et de la sortie, mesurées dans le même passage.
-Sonies rendre(hote::HoteSansTete& h, PisteAudio& piste, Progression& progression);
+// Traite la piste entière en place (les canaux au-delà du deuxième ne sont pas touchés) et l'écrit à mesure
+// dans sortie, finie au dernier bloc ; rend la sonie de l'entrée et de la sortie, mesurées dans le même passage.
+Sonies rendre(hote::HoteSansTete& h, PisteAudio& piste, EcrivainPiste& sortie, Progression& progression);
 
 } // namespace talve::cli

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# rendu_sox.sh [MINUTES] [ESSAIS] : « talve rendu » d'un état restauré sur un fichier stéréo de MINUTES
+# minutes (10 par défaut), contre sox et ses 29 « equalizer » aux mêmes fréquences, largeurs et gains,
+# sur le même fichier, dans la même exécution ; la médiane de ESSAIS passages chacun (3 par défaut).
+# Une mesure à lancer à la main, jamais un test.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/commun.sh
+installer_paquets sox bc time
+construire build >/dev/null
+minutes="${1:-10}"
+essais="${2:-3}"
+travail=$(mktemp -d)
+trap 'rm -rf "$travail"' EXIT
+
+# Une piste de voix apprise une fois (l'état), puis un long fichier à rendre avec elle.
+./build/talve_piste_demo "$travail/voix.wav"
+./build/talve rendu "$travail/voix.wav" "$travail/voix-rendue.wav" --piste "Lead Vox" --amount 100 \
+    --etat-sortie "$travail/etat.bin" --json >"$travail/rapport.json"
+sox -R -n -r 48000 -c 2 -b 24 "$travail/long.wav" synth "$((minutes * 60))" pinknoise gain -n -14
+
+# Les mêmes 29 cloches pour sox : centres 1000 × 2^((i − 16)/3) Hz, Q 3, gains appris à 100 %.
+effets=()
+i=0
+for gain in $(python3 -c 'import json, sys; print(" ".join(str(g) for g in json.load(open(sys.argv[1]))["gainsDb"]))' \
+              "$travail/rapport.json"); do
+    effets+=(equalizer "$(echo "1000 * e(l(2) * ($i - 16) / 3)" | bc -l)" 3q "$gain")
+    i=$((i + 1))
+done
+
+# Les passages alternent (talve, sox, talve, sox…) pour que les deux subissent les mêmes humeurs de la
+# machine ; chacun donne son temps écoulé et son temps de processeur (utilisateur + système).
+mesurer() {
+    /usr/bin/time -f '%e %U %S' -o "$travail/temps" "$@" >/dev/null 2>&1
+    awk '{ printf "%s %.2f\n", $1, $2 + $3 }' "$travail/temps"
+}
+mediane() { sort -n | awk '{ t[NR] = $1 } END { printf "%.2f", t[int((NR + 1) / 2)] }'; }
+
+: >"$travail/talve.txt"
+: >"$travail/sox.txt"
+for _ in $(seq "$essais"); do
+    mesurer ./build/talve rendu "$travail/long.wav" "$travail/talve.wav" --etat "$travail/etat.bin" --quiet \
+        >>"$travail/talve.txt"
+    mesurer sox "$travail/long.wav" "$travail/sox.wav" "${effets[@]}" >>"$travail/sox.txt"
+done
+talve=$(cut -d' ' -f1 "$travail/talve.txt" | mediane)
+sox=$(cut -d' ' -f1 "$travail/sox.txt" | mediane)
+talve_cpu=$(cut -d' ' -f2 "$travail/talve.txt" | mediane)
+sox_cpu=$(cut -d' ' -f2 "$travail/sox.txt" | mediane)
+echo "fichier stéréo 48 kHz 24 bits de $minutes min, $i cloches, médiane de $essais passages alternés"
+echo "                               écoulé   processeur"
+echo "talve rendu (état restauré) : $talve s   $talve_cpu s"
+echo "sox, $i equalizer           : $sox s   $sox_cpu s"
+echo "talve est $(echo "scale=1; $sox / $talve" | bc) fois plus rapide ($(echo "scale=1; $sox_cpu / $talve_cpu" | bc) en temps de processeur)"
