@@ -42,8 +42,12 @@ TEST_F(ReferenceVisee, LaPisteSeRapprocheDeLaReferenceASonieEgale)
     EXPECT_EQ(rapport["reference"].toString(), "ma reference");
     const double avant = rapport["ecart"]["avant"], apres = rapport["ecart"]["apres"];
     EXPECT_LE(apres, 0.5 * avant) << "écart à la forme de la référence, dans le cœur : " << avant << " → " << apres;
-    EXPECT_NEAR(static_cast<double>(rapport["sonieLufs"]["sortie"]), static_cast<double>(rapport["sonieLufs"]["entree"]),
-                toleranceSonie);
+    const double entree = rapport["sonieLufs"]["entree"], sortie = rapport["sonieLufs"]["sortie"];
+    EXPECT_NEAR(sortie, entree, toleranceSonie);
+    // Les chiffres du README (--gtest_output=xml:…).
+    RecordProperty("ecartAvantDb", std::to_string(avant));
+    RecordProperty("ecartApresDb", std::to_string(apres));
+    RecordProperty("ecartSonieLu", std::to_string(sortie - entree));
 
     // Sans la référence, la même piste vise le bruit rose : une autre correction.
     const auto sans = lancer({"rendu", dossier->chemin("Lead Vox.wav"), dossier->chemin("sans.wav"), "--amount", "100",
