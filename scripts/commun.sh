@@ -38,3 +38,16 @@ construire() {
     cmake -S . -B "$dossier" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
     cmake --build "$dossier" -j "$(nproc)"
 }
+
+# etape LIBELLÉ COMMANDE... : lance la commande et retient son temps ; bilan_etapes les imprime toutes.
+DUREES_ETAPES=()
+etape() {
+    local libelle="$1" debut=$SECONDS
+    shift
+    "$@"
+    DUREES_ETAPES+=("$(printf '%5d s  %s' $((SECONDS - debut)) "$libelle")")
+}
+bilan_etapes() {
+    echo "Durées :"
+    printf '  %s\n' "${DUREES_ETAPES[@]}"
+}

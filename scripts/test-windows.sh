@@ -16,9 +16,9 @@ if [ "${TALVE_SANS_WINDOWS:-0}" = 1 ]; then
     echo "TALVE_SANS_WINDOWS ignoré : la CI fait toujours le test Windows."
 fi
 
-installer_paquets "${PAQUETS_WINDOWS[@]}"
-bibliotheques_mingw
-construire build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DJUCE_DIR="$(dossier_juce)" \
+etape "paquets" installer_paquets "${PAQUETS_WINDOWS[@]}"
+etape "libjpeg et libpng pour mingw-w64" bibliotheques_mingw
+etape "construction pour Windows" construire build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DJUCE_DIR="$(dossier_juce)" \
     -DTALVE_MINGW_PREFIX="$PREFIXE_MINGW" -DTALVE_BENCH=OFF
 verifier_module build-windows/Talve_artefacts/Release/VST3/Talve.vst3/Contents/x86_64-win/Talve.vst3
 
@@ -32,7 +32,7 @@ export WINEPREFIX="$PWD/build-windows/wine" WINEDEBUG=-all WINEDLLOVERRIDES="msc
 sous_wine() {
     xvfb-run -a -s "-screen 0 1920x1200x24" sh -c 'wine "$@"; code=$?; wineserver -k; wineserver -w; exit $code' wine "$@"
 }
-sous_wine build-windows/talve_hote_console.exe
+etape "hôte console sous Wine" sous_wine build-windows/talve_hote_console.exe
 
 # Le disque Z: de Wine est la racine : pas de winepath, qui lancerait un serveur Wine sans écran.
 chemin_windows() {
@@ -44,8 +44,8 @@ chemin_windows() {
 # Un programme qui plante sous Wine peut rendre 0 : le rapport XML de GoogleTest fait foi.
 rapport=build-windows/tests/windows/resultats.xml
 rm -f "$rapport"
-TALVE_PROJETS_AUTRE="$(chemin_windows build/tests/projets)" \
-    sous_wine build-windows/tests/windows/tests_windows.exe --gtest_output="xml:$(chemin_windows "$rapport")"
+export TALVE_PROJETS_AUTRE="$(chemin_windows build/tests/projets)"
+etape "tests sous Wine" sous_wine build-windows/tests/windows/tests_windows.exe --gtest_output="xml:$(chemin_windows "$rapport")"
 if ! grep -Eq '<testsuites tests="[1-9][0-9]*" failures="0" disabled="0" errors="0"' "$rapport"; then
     echo "tests Windows en échec (ou interrompus) : voir $rapport" >&2
     exit 1
@@ -55,3 +55,4 @@ echo "Capture de l'éditeur sous Windows : build-windows/captures/windows_920.pn
 # Et le projet appris sous Windows, rouvert sous Linux.
 TALVE_PROJETS_AUTRE="$PWD/build-windows/tests/windows/projets" \
     xvfb-run -a ./build/tests/tests_hote --gtest_filter='Echange.*'
+bilan_etapes

@@ -7,24 +7,25 @@ cd "$(dirname "$0")/.."
 source scripts/commun.sh
 
 # Le sous-ensemble du corpus d'instruments que les tests de l'outil talve font reconnaître.
-installer_paquets $(paquets_corpus --sous-ensemble)
-construire build
+etape "paquets" installer_paquets $(paquets_corpus --sous-ensemble)
+etape "construction" construire build
 # L'éditeur et l'hôte ouvrent des fenêtres : un écran X virtuel le temps des tests.
-xvfb-run -a ctest --test-dir build --output-on-failure -j "$(nproc)"
+etape "tests" xvfb-run -a ctest --test-dir build --output-on-failure -j "$(nproc)"
 # Deux minutes de torture graine fixe (40 min de son) ; les longues et les instrumentées : scripts/torture.sh.
-xvfb-run -a ./build/talve_torture --graine 1 --minutes 40
+etape "torture" xvfb-run -a ./build/talve_torture --graine 1 --minutes 40
 # Le même plug-in compilé pour Windows, essayé sous Wine (TALVE_SANS_WINDOWS=1 le saute hors CI).
-./scripts/test-windows.sh
+etape "Windows sous Wine" ./scripts/test-windows.sh
 
-construire build-asan -DTALVE_PLUGIN=OFF -DTALVE_BENCH=OFF -DTALVE_SANITIZE=address
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+etape "construction ASan + UBSan" construire build-asan -DTALVE_PLUGIN=OFF -DTALVE_BENCH=OFF -DTALVE_SANITIZE=address
+etape "tests ASan + UBSan" env ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build-asan --output-on-failure -j "$(nproc)" -L coeur
 
 # Les sanitizers de clang : ThreadSanitizer pour les fils du moteur, libFuzzer pour l'état.
 export CC=clang CXX=clang++
-construire build-tsan -DTALVE_PLUGIN=OFF -DTALVE_BENCH=OFF -DTALVE_SANITIZE=thread
-TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build-tsan --output-on-failure -j "$(nproc)" \
+etape "construction TSan" construire build-tsan -DTALVE_PLUGIN=OFF -DTALVE_BENCH=OFF -DTALVE_SANITIZE=thread
+etape "tests TSan" env TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build-tsan --output-on-failure -j "$(nproc)" \
     -R 'Moteur|Travailleur|Restauration|Concurrence|Publication|TempsReel'
 
-construire build-fuzz -DTALVE_PLUGIN=OFF -DTALVE_TESTS=OFF -DTALVE_BENCH=OFF -DTALVE_FUZZ=ON -DTALVE_SANITIZE=address
-./scripts/fuzz.sh 60
+etape "construction fuzzing" construire build-fuzz -DTALVE_PLUGIN=OFF -DTALVE_TESTS=OFF -DTALVE_BENCH=OFF -DTALVE_FUZZ=ON -DTALVE_SANITIZE=address
+etape "fuzzing" ./scripts/fuzz.sh 60
+bilan_etapes
