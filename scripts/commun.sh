@@ -28,8 +28,11 @@ installer_paquets() {
     fi
 }
 
-# Chemins relatifs au dépôt dans le cache de ccache : un autre clone (celui de la CI) en profite.
+# Chemins relatifs au dépôt dans le cache de ccache : un autre clone (celui de la CI) en profite. Les
+# constructions instrumentées portent des informations de débogage (-g), que ccache lierait sinon au
+# dossier de travail : sans CCACHE_NOHASHDIR, un clone neuf les recompilerait entièrement.
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
+export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-true}"
 
 # construire DOSSIER [options cmake...] : configure (une fois) et construit en Release avec Ninja.
 construire() {

@@ -16,16 +16,16 @@ etape "torture" xvfb-run -a ./build/talve_torture --graine 1 --minutes 40
 # Le même plug-in compilé pour Windows, essayé sous Wine (TALVE_SANS_WINDOWS=1 le saute hors CI).
 etape "Windows sous Wine" ./scripts/test-windows.sh
 
-etape "construction ASan + UBSan" construire build-asan -DTALVE_PLUGIN=OFF -DTALVE_BENCH=OFF -DTALVE_SANITIZE=address
+# Les sanitizers de clang. AddressSanitizer + UBSan pour les tests du cœur et la cible libFuzzer du
+# chargeur d'état, dans la même construction ; ThreadSanitizer pour les fils du moteur.
+export CC=clang CXX=clang++
+etape "construction ASan + UBSan" construire build-asan -DTALVE_PLUGIN=OFF -DTALVE_BENCH=OFF -DTALVE_FUZZ=ON \
+    -DTALVE_SANITIZE=address
 etape "tests ASan + UBSan" env ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build-asan --output-on-failure -j "$(nproc)" -L coeur
+etape "fuzzing" ./scripts/fuzz.sh 60
 
-# Les sanitizers de clang : ThreadSanitizer pour les fils du moteur, libFuzzer pour l'état.
-export CC=clang CXX=clang++
 etape "construction TSan" construire build-tsan -DTALVE_PLUGIN=OFF -DTALVE_BENCH=OFF -DTALVE_SANITIZE=thread
 etape "tests TSan" env TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build-tsan --output-on-failure -j "$(nproc)" \
     -R 'Moteur|Travailleur|Restauration|Concurrence|Publication|TempsReel'
-
-etape "construction fuzzing" construire build-fuzz -DTALVE_PLUGIN=OFF -DTALVE_TESTS=OFF -DTALVE_BENCH=OFF -DTALVE_FUZZ=ON -DTALVE_SANITIZE=address
-etape "fuzzing" ./scripts/fuzz.sh 60
 bilan_etapes
