@@ -50,6 +50,22 @@ etape() {
     "$@"
     DUREES_ETAPES+=("$(printf '%5d s  %s' $((SECONDS - debut)) "$libelle")")
 }
+# en_fond JOURNAL COMMANDE... : lance la commande à côté de ce qui suit, sa sortie dans JOURNAL (son pid
+# dans $!). Pour les étapes qui attendent plus qu'elles ne calculent : la torture bat la mesure, le
+# fuzzing n'occupe qu'un cœur ; l'autre construit pendant ce temps. Arrêtée si le script s'arrête avant.
+en_fond() {
+    local journal="$1"
+    shift
+    "$@" >"$journal" 2>&1 &
+    trap 'kill $(jobs -p) 2>/dev/null || true' EXIT
+}
+# attendre PID JOURNAL : la fin de la commande lancée par en_fond ; sa sortie, puis son code.
+attendre() {
+    local code=0
+    wait "$1" || code=$?
+    cat "$2"
+    return "$code"
+}
 bilan_etapes() {
     echo "Durées :"
     printf '  %s\n' "${DUREES_ETAPES[@]}"

@@ -12,9 +12,12 @@ etape "construction" construire build
 # L'éditeur et l'hôte ouvrent des fenêtres : un écran X virtuel le temps des tests.
 etape "tests" xvfb-run -a ctest --test-dir build --output-on-failure -j "$(nproc)"
 # Deux minutes de torture graine fixe (40 min de son) ; les longues et les instrumentées : scripts/torture.sh.
-etape "torture" xvfb-run -a ./build/talve_torture --graine 1 --minutes 40
-# Le même plug-in compilé pour Windows, essayé sous Wine (TALVE_SANS_WINDOWS=1 le saute hors CI).
+# Elle bat la mesure à 20 fois le temps réel : pendant ce temps, le même plug-in est compilé pour
+# Windows et essayé sous Wine (TALVE_SANS_WINDOWS=1 le saute hors CI).
+en_fond build/torture.log xvfb-run -a ./build/talve_torture --graine 1 --minutes 40
+torture=$!
 etape "Windows sous Wine" ./scripts/test-windows.sh
+etape "torture (fin)" attendre "$torture" build/torture.log
 
 # Les sanitizers de clang. AddressSanitizer + UBSan pour les tests du cœur et la cible libFuzzer du
 # chargeur d'état, dans la même construction ; ThreadSanitizer pour les fils du moteur.
@@ -23,9 +26,11 @@ etape "construction ASan + UBSan" construire build-asan -DTALVE_PLUGIN=OFF -DTAL
     -DTALVE_SANITIZE=address
 etape "tests ASan + UBSan" env ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build-asan --output-on-failure -j "$(nproc)" -L coeur
-etape "fuzzing" ./scripts/fuzz.sh 60
-
+# Le fuzzing n'occupe qu'un cœur : ThreadSanitizer se construit à côté.
+en_fond build-asan/fuzzing.log ./scripts/fuzz.sh 60
+fuzzing=$!
 etape "construction TSan" construire build-tsan -DTALVE_PLUGIN=OFF -DTALVE_BENCH=OFF -DTALVE_SANITIZE=thread
+etape "fuzzing (fin)" attendre "$fuzzing" build-asan/fuzzing.log
 etape "tests TSan" env TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build-tsan --output-on-failure -j "$(nproc)" \
     -R 'Moteur|Travailleur|Restauration|Concurrence|Publication|TempsReel'
 bilan_etapes
