@@ -34,12 +34,14 @@ installer_paquets() {
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
 export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-true}"
 
-# construire DOSSIER [options cmake...] : configure (une fois) et construit en Release avec Ninja.
+# construire DOSSIER [options cmake...] : configure (une fois) et construit en Release avec Ninja ; tout,
+# ou seulement les cibles de CIBLES s'il y en a.
 construire() {
     local dossier="$1"
     shift
     cmake -S . -B "$dossier" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
-    cmake --build "$dossier" -j "$(nproc)"
+    # shellcheck disable=SC2086 # CIBLES est une liste de noms
+    cmake --build "$dossier" -j "$(nproc)" ${CIBLES:+--target $CIBLES}
 }
 
 # etape LIBELLÉ COMMANDE... : lance la commande et retient son temps ; bilan_etapes les imprime toutes.

@@ -6,7 +6,8 @@ cd "$(dirname "$0")/.."
 source scripts/commun.sh
 
 installer_paquets
-construire build
+# Ce que la démo fait tourner : le plug-in, l'outil et la piste ; les tests se construisent avec test.sh.
+CIBLES="Talve_VST3 talve talve_piste_demo" construire build
 ./scripts/faire-demo.sh build
 cat build/demo/rapport.txt
 echo
