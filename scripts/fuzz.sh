@@ -16,4 +16,4 @@ ASAN_OPTIONS=detect_leaks=1 ./build-asan/tests/fuzz/fuzz_etat -max_total_time="$
     -max_len=70000 -dict=tests/fuzz/etat.dict -artifact_prefix=build-asan/artefacts/ -print_final_stats=1 \
     "$travail/decouvertes" tests/fuzz/corpus "$travail/graines" 2>&1 | tee "$travail/journal" | tail -n 40
 # La couverture atteinte, que le dictionnaire recommandé repousse hors des dernières lignes.
-grep -a " DONE " "$travail/journal" || true
+grep -a "DONE" "$travail/journal" || true

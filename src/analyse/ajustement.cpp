@@ -10,9 +10,9 @@
 namespace talve {
 
 namespace {
-// Grille d'ajustement : du 20 Hz au douzième d'octave, là où les cloches agissent et sous 20 kHz.
-constexpr double debutGrille = 20.0;
-constexpr int bandesParOctave = 6;
+// Grille d'ajustement : du centre de la première bande au douzième d'octave, là où les cloches agissent
+// et sous 20 kHz.
+constexpr double debutGrille = frequencePremiereBande;
 constexpr int pointsParOctave = 12;
 constexpr int pointsParBande = pointsParOctave / bandesParOctave;
 constexpr double pasGrille = 1.0 / pointsParOctave; // octave

@@ -6,8 +6,7 @@
 namespace talve {
 
 namespace {
-constexpr double limiteHaute = 0.49; // en fraction de fs : une bande qui la touche reste vide
-const double demiBande = std::exp2(1.0 / 12.0);
+const double demiBande = std::exp2(demiPasBande);
 } // namespace
 
 void CarteBandes::preparer(double frequence, int tailleTrame)
@@ -21,7 +20,7 @@ void CarteBandes::preparer(double frequence, int tailleTrame)
         const double centre = frequenceBande(j);
         const double bas = centre / demiBande;
         const double haut = centre * demiBande;
-        if (haut >= limiteHaute * frequence)
+        if (haut >= partNyquistAnalyse * frequence)
             continue;
         if (haut - bas < delta) {
             // Bande plus étroite qu'une case : la puissance au centre est interpolée entre deux cases.

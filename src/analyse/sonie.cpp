@@ -11,9 +11,6 @@ using namespace ponderation_k;
 
 namespace {
 constexpr double pi = 3.14159265358979323846;
-
-// Le spectre sous 0,49 × fs seulement : au-delà, les bandes ne sont pas entendues après échantillonnage.
-constexpr double limiteNyquist = 0.49;
 }
 
 double ponderationK(double frequence)
@@ -37,7 +34,7 @@ SonieK sonieK(const Bandes& spectre, double frequenceEchantillonnage)
     for (int j = 0; j < nbBandes; ++j) {
         const double f = frequenceBande(j);
         const double niveau = spectre[static_cast<size_t>(j)];
-        if (niveau > seuilAbsent && f < limiteNyquist * frequenceEchantillonnage) {
+        if (niveau > seuilAbsent && f < partNyquistAnalyse * frequenceEchantillonnage) {
             const double p = ponderationK(f) * std::pow(10.0, niveau / 10.0);
             s.puissances[static_cast<size_t>(j)] = p;
             s.total += p;

@@ -25,8 +25,6 @@ constexpr double frequencesGrille[] = {20, 50, 100, 200, 500, 1000, 2000, 5000, 
 constexpr double kilo = 1000.0;
 const Rf boitePas{6, 0, 30, 14}; // à la hauteur de la première ligne
 
-// La zone déborde d'un demi-pas de bande (un douzième d'octave) de chaque côté.
-constexpr double demiPasBande = 1.0 / 12.0;
 constexpr float alphaZone = 0.035f, alphaCoeur = 0.045f;
 constexpr float traitBruit = 1.0f, tiretBruit = 2.0f, espaceBruit = 3.0f;
 constexpr juce::uint8 alphaBruit = 140;

@@ -39,14 +39,14 @@ void Moteur::preparer(double frequenceEchantillonnage)
     frequencePubliee.exchange(egaliseur.preparer(frequenceEchantillonnage));
 }
 
-void Moteur::traiter(float* const* canaux, int nbCanaux, int nbEchantillons, double quantite, bool contourne,
+void Moteur::traiter(float* const* canaux, int canauxPresents, int nbEchantillons, double quantite, bool contourne,
                      Rendu rendu)
 {
-    if (nbEchantillons <= 0 || nbCanaux <= 0 || canaux == nullptr || canaux[0] == nullptr)
+    if (nbEchantillons <= 0 || canauxPresents <= 0 || canaux == nullptr || canaux[0] == nullptr)
         return;
     float* gauche = canaux[0];
     // Un second canal absent ou confondu avec le premier : mono.
-    float* droite = nbCanaux >= 2 && canaux[1] != gauche ? canaux[1] : nullptr;
+    float* droite = canauxPresents >= 2 && canaux[1] != gauche ? canaux[1] : nullptr;
     const float* capture = droite != nullptr ? droite : gauche;
     if (rendu == Rendu::horsLigne) {
         donnerAuTravailleur(gauche, capture, nbEchantillons);

@@ -45,7 +45,7 @@ public:
     void reinitialiser() { egaliseur.reinitialiser(); }
 
     // Fil audio : un ou deux canaux traités en place, quantite de 0 à 2.
-    void traiter(float* const* canaux, int nbCanaux, int nbEchantillons, double quantite, bool contourne,
+    void traiter(float* const* canaux, int canauxPresents, int nbEchantillons, double quantite, bool contourne,
                  Rendu rendu = Rendu::tempsReel);
 
     // Fil des messages.
