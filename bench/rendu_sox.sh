@@ -28,8 +28,9 @@ for gain in $(python3 -c 'import json, sys; print(" ".join(str(g) for g in json.
     i=$((i + 1))
 done
 
-# Les passages alternent (talve, sox, talve, sox…) pour que les deux subissent les mêmes humeurs de la
-# machine ; chacun donne son temps écoulé et son temps de processeur (utilisateur + système).
+# Les passages alternent (talve, sox, sox sur plusieurs fils, talve…) pour que tous subissent les mêmes
+# humeurs de la machine ; chacun donne son temps écoulé et son temps de processeur (utilisateur + système).
+# talve rend sur deux fils (le plug-in ; les sonies et l'écriture) : sox a droit aux siens, un par canal.
 mesurer() {
     /usr/bin/time -f '%e %U %S' -o "$travail/temps" "$@" >/dev/null 2>&1
     awk '{ printf "%s %.2f\n", $1, $2 + $3 }' "$travail/temps"
@@ -38,17 +39,22 @@ mediane() { sort -n | awk '{ t[NR] = $1 } END { printf "%.2f", t[int((NR + 1) / 
 
 : >"$travail/talve.txt"
 : >"$travail/sox.txt"
+: >"$travail/sox-fils.txt"
 for _ in $(seq "$essais"); do
     mesurer ./build/talve rendu "$travail/long.wav" "$travail/talve.wav" --etat "$travail/etat.bin" --quiet \
         >>"$travail/talve.txt"
     mesurer sox "$travail/long.wav" "$travail/sox.wav" "${effets[@]}" >>"$travail/sox.txt"
+    mesurer sox --multi-threaded "$travail/long.wav" "$travail/sox.wav" "${effets[@]}" >>"$travail/sox-fils.txt"
 done
 talve=$(cut -d' ' -f1 "$travail/talve.txt" | mediane)
 sox=$(cut -d' ' -f1 "$travail/sox.txt" | mediane)
+sox_fils=$(cut -d' ' -f1 "$travail/sox-fils.txt" | mediane)
 talve_cpu=$(cut -d' ' -f2 "$travail/talve.txt" | mediane)
 sox_cpu=$(cut -d' ' -f2 "$travail/sox.txt" | mediane)
+sox_fils_cpu=$(cut -d' ' -f2 "$travail/sox-fils.txt" | mediane)
 echo "fichier stéréo 48 kHz 24 bits de $minutes min, $i cloches, médiane de $essais passages alternés"
 echo "                               écoulé   processeur"
 echo "talve rendu (état restauré) : $talve s   $talve_cpu s"
 echo "sox, $i equalizer           : $sox s   $sox_cpu s"
-echo "talve est $(echo "scale=1; $sox / $talve" | bc) fois plus rapide ($(echo "scale=1; $sox_cpu / $talve_cpu" | bc) en temps de processeur)"
+echo "sox --multi-threaded         : $sox_fils s   $sox_fils_cpu s"
+echo "talve est $(echo "scale=1; $sox / $talve" | bc) fois plus rapide que sox ($(echo "scale=1; $sox_cpu / $talve_cpu" | bc) en temps de processeur), $(echo "scale=1; $sox_fils / $talve" | bc) fois que sox --multi-threaded"

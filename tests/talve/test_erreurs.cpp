@@ -146,5 +146,21 @@ TEST(ErreursLentes, UnSonTropRareFinitParUnAbandon)
     EXPECT_FALSE((d / "sortie.wav").existsAsFile());
 }
 
+// Le disque refuse la suite du rendu en chemin (ici une limite de taille de fichier, signal ignoré comme
+// un disque plein ne le lève pas) : l'écriture échoue sur le fil du suivi, le rendu s'arrête, le dit et
+// ne laisse rien.
+TEST(ErreursLentes, UneEcritureQuiEchoueEnCheminArreteLeRendu)
+{
+    Dossier d;
+    ecrireWav(d / "piste.wav", pisteInegale(2, frequence, 20.0, 3), frequence, false);
+    std::vector<std::string> arguments{"-c", "ulimit -f 256 && trap '' XFSZ && exec \"$0\" \"$@\"", TALVE_OUTIL};
+    const auto a = rendu(d);
+    arguments.insert(arguments.end(), a.begin(), a.end());
+    const auto l = lancerProgramme("sh", arguments);
+    EXPECT_EQ(l.code, static_cast<int>(Code::sortieImpossible)) << l.erreurs;
+    EXPECT_NE(l.erreurs.find("Impossible d'écrire"), std::string::npos) << l.erreurs;
+    EXPECT_FALSE((d / "sortie.wav").existsAsFile());
+}
+
 } // namespace
 } // namespace talve::cli

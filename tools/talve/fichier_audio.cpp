@@ -1,7 +1,9 @@
 #include "talve/fichier_audio.h"
 
 #include <cmath>
+#include <atomic>
 #include <filesystem>
+#include <thread>
 #include <vector>
 
 #include "processeur/reference_fichier.h"
@@ -18,6 +20,8 @@ constexpr int bitsPcm = 24, bitsFlottants = 32;
 constexpr double pasPcm = 8388608.0; // 2^23
 constexpr int decalagePcm = 32 - bitsPcm;
 constexpr int trancheEcriture = 4096; // échantillons par canal convertis à la fois
+// En deçà, lancer des fils coûte plus que lire.
+constexpr juce::int64 partMinParallele = 1 << 20;
 
 std::string chemin(const juce::File& f) { return f.getFullPathName().toStdString(); }
 
@@ -29,6 +33,37 @@ bool memeFichier(const juce::File& a, const juce::File& b)
     if (fs::exists(pa, e) && fs::exists(pb, e))
         return fs::equivalent(pa, pb, e);
     return fs::weakly_canonical(pa, e) == fs::weakly_canonical(pb, e);
+}
+
+// Un long fichier se lit en autant de parts que de cœurs, chacune par son propre lecteur projeté en
+// mémoire : sa lecture et sa conversion en flottants ne tiennent plus le rendu qu'une fraction du temps.
+// Faux si le format ne se projette pas (le lecteur ordinaire prend alors le relais) ou si une part échoue.
+bool lireEnParallele(juce::AudioFormatManager& formats, const juce::AudioFormatReader& lecteur,
+                     const juce::File& fichier, juce::AudioBuffer<float>& destination)
+{
+    juce::AudioFormat* format = nullptr;
+    for (int i = 0; i < formats.getNumKnownFormats(); ++i)
+        if (formats.getKnownFormat(i)->getFormatName() == lecteur.getFormatName())
+            format = formats.getKnownFormat(i);
+    const int parts = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const auto longueur = static_cast<juce::int64>(destination.getNumSamples());
+    if (format == nullptr || parts < 2 || longueur < partMinParallele * parts)
+        return false;
+    std::atomic<bool> reussi{true};
+    const auto lirePart = [&](int part) {
+        const auto debut = longueur * part / parts, fin = longueur * (part + 1) / parts;
+        const std::unique_ptr<juce::MemoryMappedAudioFormatReader> projete(format->createMemoryMappedReader(fichier));
+        if (projete == nullptr || !projete->mapSectionOfFile({debut, fin})
+            || !projete->read(&destination, static_cast<int>(debut), static_cast<int>(fin - debut), debut, true, true))
+            reussi = false;
+    };
+    std::vector<std::thread> fils;
+    for (int part = 1; part < parts; ++part)
+        fils.emplace_back(lirePart, part);
+    lirePart(0);
+    for (auto& f : fils)
+        f.join();
+    return reussi;
 }
 
 } // namespace
@@ -59,7 +94,8 @@ PisteAudio lirePiste(const juce::File& fichier)
     piste.flottant = lecteur->usesFloatingPointData;
     const int longueur = static_cast<int>(lecteur->lengthInSamples);
     piste.echantillons.setSize(static_cast<int>(lecteur->numChannels), longueur);
-    if (!lecteur->read(&piste.echantillons, 0, longueur, 0, true, true))
+    if (!lireEnParallele(formats, *lecteur, fichier, piste.echantillons)
+        && !lecteur->read(&piste.echantillons, 0, longueur, 0, true, true))
         throw Echec{Code::entreeIllisible, "Lecture interrompue dans " + chemin(fichier) + "."};
     return piste;
 }

@@ -7,7 +7,7 @@
 #include "editeur/coeur/nombres.h"
 #include "processeur/parametres.h"
 #include "processeur/reference_fichier.h"
-#include "talve/mesure_sonie.h"
+#include "talve/suivi_rendu.h"
 #include "talve/echec.h"
 #include "talve/etat_fichier.h"
 
@@ -160,24 +160,23 @@ Sonies rendre(hote::HoteSansTete& h, PisteAudio& piste, EcrivainPiste& fichierSo
 {
     auto& e = piste.echantillons;
     const int canaux = canauxTraites(piste);
-    MesureSonie sonieEntree(e.getNumChannels(), piste.frequence), sonieSortie(e.getNumChannels(), piste.frequence);
     const int blocsParEtape = std::max(1, static_cast<int>(trancheSecondes * piste.frequence / tailleBloc));
+    float* const* pistes = e.getArrayOfWritePointers();
+    SuiviRendu suivi(pistes, e.getNumChannels(), e.getNumSamples(), piste.frequence, tailleBloc, fichierSortie);
     int numero = 0;
-    for (int debut = 0; debut < e.getNumSamples(); debut += tailleBloc, ++numero) {
-        const int n = std::min(tailleBloc, e.getNumSamples() - debut);
+    for (int debut = 0; debut < e.getNumSamples() && suivi.entreeMesuree(numero); debut += tailleBloc, ++numero) {
         // Le plug-in travaille dans la piste même : une vue sur ses canaux, sans copie.
-        juce::AudioBuffer<float> bloc(e.getArrayOfWritePointers(), canaux, debut, n);
-        sonieEntree.ajouter(e, debut, n);
+        juce::AudioBuffer<float> bloc(pistes, canaux, debut, std::min(tailleBloc, e.getNumSamples() - debut));
         h.traiter(bloc);
-        sonieSortie.ajouter(e, debut, n);
-        fichierSortie.ecrire(e, debut, n);
+        suivi.traite(numero);
         if (numero % blocsParEtape == 0)
             progression.montrer("Rendu ", static_cast<double>(debut) / e.getNumSamples(),
                                 nombreFrancais(debut / piste.frequence, 1) + " s");
     }
+    const auto sonies = suivi.finir();
     fichierSortie.finir();
     progression.finir("Rendu fini : " + nombreFrancais(e.getNumSamples() / piste.frequence, 1) + " s.");
-    return {sonieEntree.integree(), sonieSortie.integree()};
+    return sonies;
 }
 
 } // namespace talve::cli

@@ -48,7 +48,8 @@ void apprendre(hote::HoteSansTete& h, const PisteAudio& piste, Progression& prog
 void mettreEnPlace(hote::HoteSansTete& h, const Choix& choix, const PisteAudio& piste);
 
 // Traite la piste entière en place (les canaux au-delà du deuxième ne sont pas touchés) et l'écrit à mesure
-// dans sortie, finie au dernier bloc ; rend la sonie de l'entrée et de la sortie, mesurées dans le même passage.
+// dans sortie, finie au dernier bloc ; rend la sonie de l'entrée et de la sortie, mesurées au fil du rendu sur un
+// second fil.
 Sonies rendre(hote::HoteSansTete& h, PisteAudio& piste, EcrivainPiste& sortie, Progression& progression);
 
 } // namespace talve::cli
