@@ -6,7 +6,7 @@ namespace talve::cli {
 
 namespace {
 // Le suivi écrit les sorties par lots : un réveil pour tant de blocs rendus.
-constexpr int blocsParLot = 16;
+constexpr int blocsParLot = 64;
 } // namespace
 
 SuiviRendu::SuiviRendu(float* const* canaux, int nbCanaux, int longueur, double frequence, int bloc,
