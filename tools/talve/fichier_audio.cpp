@@ -50,11 +50,18 @@ bool lireEnParallele(juce::AudioFormatManager& formats, const juce::AudioFormatR
     if (format == nullptr || parts < 2 || longueur < partMinParallele * parts)
         return false;
     std::atomic<bool> reussi{true};
+    // Chaque part écrit par ses propres pointeurs : le tampon lui-même (son drapeau « vide ») n'est
+    // touché que par ce fil, avant les autres.
+    float* const* canaux = destination.getArrayOfWritePointers();
+    const int nbCanaux = destination.getNumChannels();
     const auto lirePart = [&](int part) {
         const auto debut = longueur * part / parts, fin = longueur * (part + 1) / parts;
+        std::vector<float*> morceau(static_cast<size_t>(nbCanaux));
+        for (int c = 0; c < nbCanaux; ++c)
+            morceau[static_cast<size_t>(c)] = canaux[c] + debut;
         const std::unique_ptr<juce::MemoryMappedAudioFormatReader> projete(format->createMemoryMappedReader(fichier));
         if (projete == nullptr || !projete->mapSectionOfFile({debut, fin})
-            || !projete->read(&destination, static_cast<int>(debut), static_cast<int>(fin - debut), debut, true, true))
+            || !projete->read(morceau.data(), nbCanaux, debut, static_cast<int>(fin - debut)))
             reussi = false;
     };
     std::vector<std::thread> fils;
