@@ -1,4 +1,5 @@
 // talve : analyse et rendu d'un fichier par le vrai paquet VST3, chargé comme une station le charge.
+#include <algorithm>
 #include <iostream>
 
 #include "moteur/quantite.h"
@@ -27,9 +28,13 @@ juce::File fichier(const std::string& chemin)
 
 bool sansSon(const PisteAudio& piste)
 {
-    for (int c = 0; c < piste.echantillons.getNumChannels(); ++c)
-        if (piste.echantillons.getMagnitude(c, 0, piste.echantillons.getNumSamples()) >= creteSonMin)
-            return false;
+    // Par tranches : une piste qui a du son le montre d'ordinaire dès ses premières secondes.
+    constexpr int tranche = 1 << 16;
+    const auto& e = piste.echantillons;
+    for (int debut = 0; debut < e.getNumSamples(); debut += tranche)
+        for (int c = 0; c < e.getNumChannels(); ++c)
+            if (e.getMagnitude(c, debut, std::min(tranche, e.getNumSamples() - debut)) >= creteSonMin)
+                return false;
     return true;
 }
 
