@@ -1,6 +1,6 @@
 #pragma once
-// La sonie intégrée d'une piste JUCE, au fil de la lecture : le rendu mesure l'entrée et la sortie dans
-// le même passage que le traitement.
+// La sonie intégrée d'une piste JUCE, au fil de la lecture : le rendu mesure l'entrée et la sortie bloc
+// par bloc pendant le traitement.
 #include <juce_audio_basics/juce_audio_basics.h>
 
 #include <vector>
