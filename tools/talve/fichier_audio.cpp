@@ -35,8 +35,9 @@ bool memeFichier(const juce::File& a, const juce::File& b)
     return fs::weakly_canonical(pa, e) == fs::weakly_canonical(pb, e);
 }
 
-// Un long fichier se lit en autant de parts que de cœurs, chacune par son propre lecteur projeté en
-// mémoire : sa lecture et sa conversion en flottants ne tiennent plus le rendu qu'une fraction du temps.
+// Un long fichier se lit en autant de parts que de cœurs (d'au moins partMinParallele échantillons),
+// chacune par son propre lecteur projeté en mémoire : sa lecture et sa conversion en flottants ne
+// tiennent plus le rendu qu'une fraction du temps.
 // Faux si le format ne se projette pas (le lecteur ordinaire prend alors le relais) ou si une part échoue.
 bool lireEnParallele(juce::AudioFormatManager& formats, const juce::AudioFormatReader& lecteur,
                      const juce::File& fichier, juce::AudioBuffer<float>& destination)
@@ -45,9 +46,10 @@ bool lireEnParallele(juce::AudioFormatManager& formats, const juce::AudioFormatR
     for (int i = 0; i < formats.getNumKnownFormats(); ++i)
         if (formats.getKnownFormat(i)->getFormatName() == lecteur.getFormatName())
             format = formats.getKnownFormat(i);
-    const int parts = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     const auto longueur = static_cast<juce::int64>(destination.getNumSamples());
-    if (format == nullptr || parts < 2 || longueur < partMinParallele * parts)
+    const auto coeurs = static_cast<juce::int64>(std::thread::hardware_concurrency());
+    const int parts = static_cast<int>(std::min(coeurs, longueur / partMinParallele));
+    if (format == nullptr || parts < 2)
         return false;
     std::atomic<bool> reussi{true};
     // Chaque part écrit par ses propres pointeurs : le tampon lui-même (son drapeau « vide ») n'est
