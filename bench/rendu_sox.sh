@@ -57,4 +57,6 @@ echo "                               écoulé   processeur"
 echo "talve rendu (état restauré) : $talve s   $talve_cpu s"
 echo "sox, $i equalizer           : $sox s   $sox_cpu s"
 echo "sox --multi-threaded         : $sox_fils s   $sox_fils_cpu s"
-echo "talve est $(echo "scale=1; $sox / $talve" | bc) fois plus rapide que sox ($(echo "scale=1; $sox_cpu / $talve_cpu" | bc) en temps de processeur), $(echo "scale=1; $sox_fils / $talve" | bc) fois que sox --multi-threaded"
+rapport() { echo "scale=1; $1 / $2" | bc; }
+echo "talve est $(rapport "$sox" "$talve") fois plus rapide que sox ($(rapport "$sox_cpu" "$talve_cpu") en temps" \
+     "de processeur), $(rapport "$sox_fils" "$talve") fois que sox --multi-threaded"
