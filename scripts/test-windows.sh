@@ -18,8 +18,8 @@ fi
 
 etape "paquets" installer_paquets "${PAQUETS_WINDOWS[@]}"
 etape "libjpeg et libpng pour mingw-w64" bibliotheques_mingw
-etape "construction pour Windows" construire build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DJUCE_DIR="$(dossier_juce)" \
-    -DTALVE_MINGW_PREFIX="$PREFIXE_MINGW" -DTALVE_BENCH=OFF
+etape "construction pour Windows" construire build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
+    -DJUCE_DIR="$(dossier_juce)" -DTALVE_MINGW_PREFIX="$PREFIXE_MINGW" -DTALVE_BENCH=OFF
 verifier_module build-windows/Talve_artefacts/Release/VST3/Talve.vst3/Contents/x86_64-win/Talve.vst3
 
 # Le projet appris sous Linux, que Windows doit rouvrir.
@@ -45,7 +45,8 @@ chemin_windows() {
 rapport=build-windows/tests/windows/resultats.xml
 rm -f "$rapport"
 export TALVE_PROJETS_AUTRE="$(chemin_windows build/tests/projets)"
-etape "tests sous Wine" sous_wine build-windows/tests/windows/tests_windows.exe --gtest_output="xml:$(chemin_windows "$rapport")"
+etape "tests sous Wine" sous_wine build-windows/tests/windows/tests_windows.exe \
+    --gtest_output="xml:$(chemin_windows "$rapport")"
 if ! grep -Eq '<testsuites tests="[1-9][0-9]*" failures="0" disabled="0" errors="0"' "$rapport"; then
     echo "tests Windows en échec (ou interrompus) : voir $rapport" >&2
     exit 1

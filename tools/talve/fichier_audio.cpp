@@ -1,7 +1,7 @@
 #include "talve/fichier_audio.h"
 
-#include <cmath>
 #include <atomic>
+#include <cmath>
 #include <filesystem>
 #include <thread>
 #include <vector>
