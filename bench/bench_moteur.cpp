@@ -3,7 +3,6 @@
 // dans l'ordre que la préparation choisit.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -80,11 +79,6 @@ void moteur(benchmark::State& state, bool rampe)
 
 } // namespace
 
-// Sur une machine partagée, le minimum de plusieurs répétitions est la mesure la plus stable.
-double minimum(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
-constexpr int repetitions = 5;
-
-#define TALVE_MESURE(...) BENCHMARK_CAPTURE(__VA_ARGS__)->Repetitions(repetitions)->ComputeStatistics("min", minimum)
 TALVE_MESURE(egaliseur, simple_regime, Ordre::simple, false);
 TALVE_MESURE(egaliseur, sse2_regime, Ordre::sse2, false);
 TALVE_MESURE(egaliseur, avx2_regime, Ordre::avx2, false);

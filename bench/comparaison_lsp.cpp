@@ -236,8 +236,6 @@ double mediane(std::vector<double> v)
     return v[v.size() / 2];
 }
 
-double minimum(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -303,7 +301,7 @@ int main(int argc, char** argv)
     const double reference = mediane(concurrents[0].mesures);
     for (const auto& c : concurrents) {
         const double m = mediane(c.mesures);
-        std::printf("%-28s %12.1f %8.1f %13.3f %10.2f", c.nom.c_str(), m, minimum(c.mesures), mesure::pourcentCoeur(m),
+        std::printf("%-28s %12.1f %8.1f %13.3f %10.2f", c.nom.c_str(), m, mesure::minimum(c.mesures), mesure::pourcentCoeur(m),
                     m / reference);
         if (c.regime != nullptr)
             std::printf(" %12.2f", m / mediane(c.regime->mesures));

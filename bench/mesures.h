@@ -1,6 +1,7 @@
 #pragma once
 // Ce que les mesures du moteur partagent : le banc mesuré (29 cloches d'une courbe fixe, une
 // compensation), le signal, le temps de calcul du fil et les dénormaux coupés comme par l'hôte.
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <ctime>
@@ -67,4 +68,14 @@ struct CheminNomme {
 constexpr CheminNomme chemins[] = {
     {"simple", Ordre::simple}, {"sse2", Ordre::sse2}, {"avx2", Ordre::avx2}, {"avx512", Ordre::avx512}};
 
+// Sur une machine partagée, le minimum de plusieurs répétitions est la mesure la plus stable.
+inline double minimum(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+constexpr int repetitions = 5;
+
 } // namespace talve::mesure
+
+// Une mesure de Google Benchmark répétée, avec le minimum de ses répétitions.
+#define TALVE_MESURE(...)                                                                                    \
+    BENCHMARK_CAPTURE(__VA_ARGS__)                                                                           \
+        ->Repetitions(talve::mesure::repetitions)                                                            \
+        ->ComputeStatistics("min", talve::mesure::minimum)

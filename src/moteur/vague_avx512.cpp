@@ -5,19 +5,12 @@
 #ifdef __AVX512F__
 #include <immintrin.h>
 
+#include "moteur/paquet_avx512.h"
 #include "moteur/vague_large.h"
 
 namespace talve {
 
 namespace {
-
-struct Paquet {
-    __m512d v;
-};
-Paquet operator+(Paquet a, Paquet b) { return {_mm512_add_pd(a.v, b.v)}; }
-Paquet operator-(Paquet a, Paquet b) { return {_mm512_sub_pd(a.v, b.v)}; }
-Paquet operator*(Paquet a, Paquet b) { return {_mm512_mul_pd(a.v, b.v)}; }
-Paquet operator/(Paquet a, Paquet b) { return {_mm512_div_pd(a.v, b.v)}; }
 
 template <int Canaux>
 struct Avx512 {

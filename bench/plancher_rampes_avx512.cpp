@@ -1,0 +1,166 @@
+// Ce fichier seul est compilé avec -mavx512f ; la mesure ne l'appelle que si le processeur l'offre.
+#include "plancher_rampes.h"
+
+#ifdef __AVX512F__
+#include <immintrin.h>
+
+#include <cmath>
+
+#include "moteur/cloche.h"
+#include "moteur/donnees_banc.h"
+#include "moteur/paquet_avx512.h"
+
+namespace talve::plancher {
+
+namespace {
+
+constexpr int largeur = 8;
+constexpr int clochesParRegistre = largeur / nbCanaux;
+constexpr int voies = bandesAlignees;
+constexpr int registres = voies / clochesParRegistre;
+constexpr int lignes = tailleBloc;
+constexpr int pasCoefficient = lignes * voies;
+
+// Table [coefficient][ligne][voie], trajets par voie (début et pas de k, m1 et a1), tangentes.
+struct Donnees {
+    alignas(64) double table[nbCoefficients * pasCoefficient];
+    alignas(64) double debutK[voies], pasK[voies], debutM[voies], pasM[voies], debutA[voies], pasA[voies];
+    alignas(64) double tangentes[voies];
+    alignas(64) float entree[nbCanaux * pasParTour];
+    alignas(64) float sortie[nbCanaux * pasParTour];
+};
+
+Donnees preparer()
+{
+    Donnees d{};
+    for (int j = 0; j < voies; ++j) {
+        const double g = 0.02 + 0.025 * j; // des tangentes du grave à l'aigu
+        const Cloche debut = concevoirCloche(g, 3.0), fin = concevoirCloche(g, -2.0);
+        d.tangentes[j] = g;
+        d.debutK[j] = debut.k;
+        d.pasK[j] = (fin.k - debut.k) / lignes;
+        d.debutM[j] = debut.m1;
+        d.pasM[j] = (fin.m1 - debut.m1) / lignes;
+        d.debutA[j] = debut.a1;
+        d.pasA[j] = (fin.a1 - debut.a1) / lignes;
+        for (int ligne = 0; ligne < lignes; ++ligne) {
+            const double valeurs[] = {debut.a1, debut.a2, debut.a3, debut.m1};
+            for (int c = 0; c < nbCoefficients; ++c)
+                d.table[c * pasCoefficient + ligne * voies + j] = valeurs[c];
+        }
+    }
+    for (int k = 0; k < nbCanaux * pasParTour; ++k)
+        d.entree[k] = static_cast<float>(0.5 * std::sin(0.37 * k));
+    return d;
+}
+
+// Préparées au premier appel seulement : aucune instruction AVX-512 avant que la mesure ait vu le processeur.
+Donnees& donnees()
+{
+    static Donnees d = preparer();
+    return d;
+}
+
+Paquet charger(const double* p) { return {_mm512_load_pd(p)}; }
+
+// Les coefficients de toutes les voies au pas ligne + 1 du bloc, rangés dans la ligne.
+template <bool interpoles>
+void tabuler(Donnees& d, int ligne)
+{
+    const Paquet t{_mm512_set1_pd(ligne + 1)}, un{_mm512_set1_pd(1.0)};
+    double* cible = d.table + ligne * voies;
+    for (int q = 0; q < voies; q += largeur) {
+        const Paquet g = charger(d.tangentes + q);
+        ContreReactions<Paquet> a;
+        if constexpr (interpoles) {
+            a.a1 = charger(d.debutA + q) + t * charger(d.pasA + q);
+            a.a2 = g * a.a1;
+            a.a3 = g * a.a2;
+        } else {
+            a = contreReactions(g, charger(d.debutK + q) + t * charger(d.pasK + q), un);
+        }
+        const Paquet m1 = charger(d.debutM + q) + t * charger(d.pasM + q);
+        const Paquet valeurs[] = {a.a1, a.a2, a.a3, m1};
+        for (int c = 0; c < nbCoefficients; ++c)
+            _mm512_store_pd(cible + c * pasCoefficient + q, valeurs[c].v);
+    }
+}
+
+struct Coefficients {
+    Paquet a1, a2, a3, m1;
+};
+
+// Quatre doubles de la table, répétés sur les deux canaux.
+Paquet diffuser(const double* p) { return {_mm512_broadcast_f64x4(_mm256_load_pd(p))}; }
+
+// Un pas de la vague : chaque registre prend la sortie du précédent, décalée d'une bande (le premier
+// l'échantillon), la fait passer dans ses cloches aux coefficients de la ligne, l'arrondit en float.
+struct Vague {
+    Paquet s1[registres], s2[registres], y[registres];
+
+    void avancer(const double* ligne, const float* entree, float* sortie)
+    {
+        const __m512i decalage = _mm512_set_epi64(6, 5, 4, 15, 2, 1, 0, 11);
+        const __m512i premier = _mm512_set_epi64(6, 5, 4, 9, 2, 1, 0, 8);
+        const __m128d e =
+            _mm_cvtps_pd(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(entree))));
+        Paquet nouveaux[registres];
+#pragma GCC unroll 8
+        for (int r = 0; r < registres; ++r) {
+            const Paquet x{r == 0 ? _mm512_permutex2var_pd(y[0].v, premier, _mm512_zextpd128_pd512(e))
+                                  : _mm512_permutex2var_pd(y[r].v, decalage, y[r - 1].v)};
+            const double* c = ligne + clochesParRegistre * r;
+            const Coefficients co{diffuser(c), diffuser(c + pasCoefficient), diffuser(c + 2 * pasCoefficient),
+                                  diffuser(c + 3 * pasCoefficient)};
+            nouveaux[r] = {_mm512_cvtps_pd(_mm512_cvtpd_ps(avancerCloche(x, s1[r], s2[r], co).v))};
+        }
+        for (int r = 0; r < registres; ++r)
+            y[r] = nouveaux[r];
+        _mm_storel_pi(reinterpret_cast<__m64*>(sortie), _mm_cvtpd_ps(_mm512_castpd512_pd128(y[registres - 1].v)));
+    }
+};
+
+template <Travail travail>
+double parcourir()
+{
+    Donnees& d = donnees();
+    Vague v;
+    for (int r = 0; r < registres; ++r)
+        v.s1[r] = v.s2[r] = v.y[r] = {_mm512_setzero_pd()};
+    for (int k = 0; k < pasParTour; ++k) {
+        const int ligne = k % lignes;
+        if constexpr (travail != Travail::coefficients)
+            v.avancer(d.table + ligne * voies, d.entree + nbCanaux * k, d.sortie + nbCanaux * k);
+        if constexpr (travail != Travail::vague)
+            tabuler<travail == Travail::vagueEtInterpoles>(d, ligne);
+    }
+    alignas(64) double somme[largeur];
+    _mm512_store_pd(somme, (v.s1[0] + v.s2[registres - 1]).v);
+    return somme[0] + d.table[pasCoefficient - 1];
+}
+
+} // namespace
+
+bool compile() { return true; }
+
+double avancer(Travail travail)
+{
+    switch (travail) {
+    case Travail::vague: return parcourir<Travail::vague>();
+    case Travail::coefficients: return parcourir<Travail::coefficients>();
+    case Travail::vagueEtCoefficients: return parcourir<Travail::vagueEtCoefficients>();
+    case Travail::vagueEtInterpoles: return parcourir<Travail::vagueEtInterpoles>();
+    }
+    return 0.0;
+}
+
+} // namespace talve::plancher
+
+#else
+
+namespace talve::plancher {
+bool compile() { return false; }
+double avancer(Travail) { return 0.0; }
+} // namespace talve::plancher
+
+#endif
