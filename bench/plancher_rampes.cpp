@@ -1,7 +1,8 @@
 // Pourquoi les rampes coûtent ce qu'elles coûtent en AVX-512 : par pas de la vague, la vague seule,
-// ses coefficients seuls, les deux mêlés, les mêmes sans la division exacte, et ce que la
-// conception des 29 cloches à chaque bloc ajoute à chaque pas. Le régime établi se lit à côté, dans
-// egaliseur/avx512_regime : c'est lui que la rampe ne devrait pas dépasser de plus du double.
+// ses coefficients seuls, les deux mêlés, les mêmes sans la division exacte, ce que la conception
+// des 29 cloches à chaque bloc ajoute à chaque pas, seule ou mêlée aux coefficients. Le régime
+// établi se lit à côté, dans egaliseur/avx512_regime : c'est lui que la rampe ne devrait pas
+// dépasser de plus du double.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -69,4 +70,5 @@ TALVE_MESURE(plancherRampes, vague, plancher::Travail::vague);
 TALVE_MESURE(plancherRampes, coefficients, plancher::Travail::coefficients);
 TALVE_MESURE(plancherRampes, vague_et_coefficients, plancher::Travail::vagueEtCoefficients);
 TALVE_MESURE(plancherRampes, vague_et_interpoles, plancher::Travail::vagueEtInterpoles);
+TALVE_MESURE(plancherRampes, coefficients_et_conception, plancher::Travail::coefficientsEtConception);
 BENCHMARK(conception)->Repetitions(mesure::repetitions)->ComputeStatistics("min", mesure::minimum);

@@ -8,10 +8,11 @@
 namespace talve::plancher {
 
 enum class Travail {
-    vague,               // la vague seule, qui lit ses coefficients dans une table de 32 lignes
-    coefficients,        // la table seule : pour 32 voies, k et m1 du pas, puis a1 = 1 / (1 + g(g + k))
-    vagueEtCoefficients, // les deux dans le même pas, chaque pas récrivant la ligne qu'il a lue
-    vagueEtInterpoles,   // de même, a1 interpolé du début à la fin du bloc, sans division
+    vague,                    // la vague seule, qui lit ses coefficients dans une table de 32 lignes
+    coefficients,             // la table seule : pour 32 voies, k et m1 du pas, puis a1 = 1 / (1 + g(g + k))
+    vagueEtCoefficients,      // les deux dans le même pas, chaque pas récrivant la ligne qu'il a lue
+    vagueEtInterpoles,        // de même, a1 interpolé du début à la fin du bloc, sans division
+    coefficientsEtConception, // la table, et la conception d'une cloche à chacun des 29 premiers pas d'un bloc
 };
 
 constexpr int pasParTour = 1024;

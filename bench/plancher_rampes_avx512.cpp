@@ -28,6 +28,7 @@ struct Donnees {
     alignas(64) double tangentes[voies];
     alignas(64) float entree[nbCanaux * pasParTour];
     alignas(64) float sortie[nbCanaux * pasParTour];
+    Cloche concues[voies];
 };
 
 Donnees preparer()
@@ -120,6 +121,13 @@ struct Vague {
     }
 };
 
+// La cloche j conçue pour un gain neuf au pas k, comme quand elle glisse.
+void concevoir(Donnees& d, int j, int k)
+{
+    const float gainDb = static_cast<float>(0.01 * (k % 997) - 5.0);
+    d.concues[j] = clocheDAmplitude(d.tangentes[j], amplitudeCloche(gainDb));
+}
+
 template <Travail travail>
 double parcourir()
 {
@@ -129,14 +137,18 @@ double parcourir()
         v.s1[r] = v.s2[r] = v.y[r] = {_mm512_setzero_pd()};
     for (int k = 0; k < pasParTour; ++k) {
         const int ligne = k % lignes;
-        if constexpr (travail != Travail::coefficients)
+        if constexpr (travail != Travail::coefficients && travail != Travail::coefficientsEtConception)
             v.avancer(d.table + ligne * voies, d.entree + nbCanaux * k, d.sortie + nbCanaux * k);
         if constexpr (travail != Travail::vague)
             tabuler<travail == Travail::vagueEtInterpoles>(d, ligne);
+        if constexpr (travail == Travail::coefficientsEtConception) {
+            if (ligne < nbCloches)
+                concevoir(d, ligne, k);
+        }
     }
     alignas(64) double somme[largeur];
     _mm512_store_pd(somme, (v.s1[0] + v.s2[registres - 1]).v);
-    return somme[0] + d.table[pasCoefficient - 1];
+    return somme[0] + d.table[pasCoefficient - 1] + d.concues[0].a1;
 }
 
 } // namespace
@@ -150,6 +162,7 @@ double avancer(Travail travail)
     case Travail::coefficients: return parcourir<Travail::coefficients>();
     case Travail::vagueEtCoefficients: return parcourir<Travail::vagueEtCoefficients>();
     case Travail::vagueEtInterpoles: return parcourir<Travail::vagueEtInterpoles>();
+    case Travail::coefficientsEtConception: return parcourir<Travail::coefficientsEtConception>();
     }
     return 0.0;
 }
