@@ -301,8 +301,8 @@ int main(int argc, char** argv)
     const double reference = mediane(concurrents[0].mesures);
     for (const auto& c : concurrents) {
         const double m = mediane(c.mesures);
-        std::printf("%-28s %12.1f %8.1f %13.3f %10.2f", c.nom.c_str(), m, mesure::minimum(c.mesures), mesure::pourcentCoeur(m),
-                    m / reference);
+        std::printf("%-28s %12.1f %8.1f %13.3f %10.2f", c.nom.c_str(), m, mesure::minimum(c.mesures),
+                    mesure::pourcentCoeur(m), m / reference);
         if (c.regime != nullptr)
             std::printf(" %12.2f", m / mediane(c.regime->mesures));
         std::printf("\n");

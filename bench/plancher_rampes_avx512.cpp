@@ -2,20 +2,20 @@
 #include "plancher_rampes.h"
 
 #ifdef __AVX512F__
-#include <immintrin.h>
-
 #include <cmath>
 
+#include "moteur/avx512.h"
 #include "moteur/cloche.h"
 #include "moteur/donnees_banc.h"
-#include "moteur/paquet_avx512.h"
 
 namespace talve::plancher {
 
 namespace {
 
-constexpr int largeur = 8;
-constexpr int clochesParRegistre = largeur / nbCanaux;
+// Les primitives de la vraie vague stéréo.
+using T = Avx512<nbCanaux>;
+constexpr int largeur = T::largeur;
+constexpr int clochesParRegistre = T::bandes;
 constexpr int voies = bandesAlignees;
 constexpr int registres = voies / clochesParRegistre;
 constexpr int lignes = tailleBloc;
@@ -62,8 +62,6 @@ Donnees& donnees()
     return d;
 }
 
-Paquet charger(const double* p) { return {_mm512_load_pd(p)}; }
-
 // Les coefficients de toutes les voies au pas ligne + 1 du bloc, rangés dans la ligne.
 template <bool interpoles>
 void tabuler(Donnees& d, int ligne)
@@ -71,28 +69,25 @@ void tabuler(Donnees& d, int ligne)
     const Paquet t{_mm512_set1_pd(ligne + 1)}, un{_mm512_set1_pd(1.0)};
     double* cible = d.table + ligne * voies;
     for (int q = 0; q < voies; q += largeur) {
-        const Paquet g = charger(d.tangentes + q);
+        const Paquet g = T::charger(d.tangentes + q);
         ContreReactions<Paquet> a;
         if constexpr (interpoles) {
-            a.a1 = charger(d.debutA + q) + t * charger(d.pasA + q);
+            a.a1 = T::charger(d.debutA + q) + t * T::charger(d.pasA + q);
             a.a2 = g * a.a1;
             a.a3 = g * a.a2;
         } else {
-            a = contreReactions(g, charger(d.debutK + q) + t * charger(d.pasK + q), un);
+            a = contreReactions(g, T::charger(d.debutK + q) + t * T::charger(d.pasK + q), un);
         }
-        const Paquet m1 = charger(d.debutM + q) + t * charger(d.pasM + q);
+        const Paquet m1 = T::charger(d.debutM + q) + t * T::charger(d.pasM + q);
         const Paquet valeurs[] = {a.a1, a.a2, a.a3, m1};
         for (int c = 0; c < nbCoefficients; ++c)
-            _mm512_store_pd(cible + c * pasCoefficient + q, valeurs[c].v);
+            T::ranger(cible + c * pasCoefficient + q, valeurs[c]);
     }
 }
 
 struct Coefficients {
     Paquet a1, a2, a3, m1;
 };
-
-// Quatre doubles de la table, répétés sur les deux canaux.
-Paquet diffuser(const double* p) { return {_mm512_broadcast_f64x4(_mm256_load_pd(p))}; }
 
 // Un pas de la vague : chaque registre prend la sortie du précédent, décalée d'une bande (le premier
 // l'échantillon), la fait passer dans ses cloches aux coefficients de la ligne, l'arrondit en float.
@@ -101,23 +96,18 @@ struct Vague {
 
     void avancer(const double* ligne, const float* entree, float* sortie)
     {
-        const __m512i decalage = _mm512_set_epi64(6, 5, 4, 15, 2, 1, 0, 11);
-        const __m512i premier = _mm512_set_epi64(6, 5, 4, 9, 2, 1, 0, 8);
-        const __m128d e =
-            _mm_cvtps_pd(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(entree))));
         Paquet nouveaux[registres];
 #pragma GCC unroll 8
         for (int r = 0; r < registres; ++r) {
-            const Paquet x{r == 0 ? _mm512_permutex2var_pd(y[0].v, premier, _mm512_zextpd128_pd512(e))
-                                  : _mm512_permutex2var_pd(y[r].v, decalage, y[r - 1].v)};
+            const Paquet x = r == 0 ? T::decalerEntree(y[0], entree) : T::decaler(y[r], y[r > 0 ? r - 1 : 0]);
             const double* c = ligne + clochesParRegistre * r;
-            const Coefficients co{diffuser(c), diffuser(c + pasCoefficient), diffuser(c + 2 * pasCoefficient),
-                                  diffuser(c + 3 * pasCoefficient)};
-            nouveaux[r] = {_mm512_cvtps_pd(_mm512_cvtpd_ps(avancerCloche(x, s1[r], s2[r], co).v))};
+            const Coefficients co{T::diffuser(c), T::diffuser(c + pasCoefficient), T::diffuser(c + 2 * pasCoefficient),
+                                  T::diffuser(c + 3 * pasCoefficient)};
+            nouveaux[r] = T::arrondirFloat(avancerCloche(x, s1[r], s2[r], co));
         }
         for (int r = 0; r < registres; ++r)
             y[r] = nouveaux[r];
-        _mm_storel_pi(reinterpret_cast<__m64*>(sortie), _mm_cvtpd_ps(_mm512_castpd512_pd128(y[registres - 1].v)));
+        T::extraire(y[registres - 1], T::indexSortie(nbCloches - 1 - clochesParRegistre * (registres - 1)), sortie);
     }
 };
 
@@ -134,20 +124,23 @@ double parcourir()
     Donnees& d = donnees();
     Vague v;
     for (int r = 0; r < registres; ++r)
-        v.s1[r] = v.s2[r] = v.y[r] = {_mm512_setzero_pd()};
+        v.s1[r] = v.s2[r] = v.y[r] = T::partout(0.0);
     for (int k = 0; k < pasParTour; ++k) {
         const int ligne = k % lignes;
-        if constexpr (travail != Travail::coefficients && travail != Travail::coefficientsEtConception)
+        constexpr bool vague = travail == Travail::vague || travail == Travail::vagueEtCoefficients
+                               || travail == Travail::vagueEtInterpoles;
+        constexpr bool table = travail != Travail::vague && travail != Travail::conception;
+        if constexpr (vague)
             v.avancer(d.table + ligne * voies, d.entree + nbCanaux * k, d.sortie + nbCanaux * k);
-        if constexpr (travail != Travail::vague)
+        if constexpr (table)
             tabuler<travail == Travail::vagueEtInterpoles>(d, ligne);
-        if constexpr (travail == Travail::coefficientsEtConception) {
+        if constexpr (travail == Travail::conception || travail == Travail::coefficientsEtConception) {
             if (ligne < nbCloches)
                 concevoir(d, ligne, k);
         }
     }
     alignas(64) double somme[largeur];
-    _mm512_store_pd(somme, (v.s1[0] + v.s2[registres - 1]).v);
+    T::ranger(somme, v.s1[0] + v.s2[registres - 1]);
     return somme[0] + d.table[pasCoefficient - 1] + d.concues[0].a1;
 }
 
@@ -162,6 +155,7 @@ double avancer(Travail travail)
     case Travail::coefficients: return parcourir<Travail::coefficients>();
     case Travail::vagueEtCoefficients: return parcourir<Travail::vagueEtCoefficients>();
     case Travail::vagueEtInterpoles: return parcourir<Travail::vagueEtInterpoles>();
+    case Travail::conception: return parcourir<Travail::conception>();
     case Travail::coefficientsEtConception: return parcourir<Travail::coefficientsEtConception>();
     }
     return 0.0;
