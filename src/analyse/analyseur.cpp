@@ -14,7 +14,6 @@ constexpr int trameReference = 8192;
 constexpr long doublementsMaximum = 2; // 32768 à 176,4 kHz et au-delà
 constexpr double dureeBloc = 0.01;
 constexpr double periodeStatutSecondes = 0.25;
-constexpr double budgetSecondes = 20.0;  // de son
 constexpr double budgetTardif = 8.0;     // de son, une fois le délai passé
 constexpr double delaiBudgetTardif = 60.0; // depuis le premier son
 // +60 dBFS : au-delà de tout niveau réel, même en virgule flottante, et 20 dB au-dessus de ce qu'un
@@ -35,7 +34,7 @@ int tailleTramePour(double frequence)
 
 bool budgetAtteint(const Mesure& m)
 {
-    return m.secondes >= budgetSecondes || (m.secondes >= budgetTardif && m.ecoule >= delaiBudgetTardif);
+    return m.secondes >= budgetEcouteSecondes || (m.secondes >= budgetTardif && m.ecoule >= delaiBudgetTardif);
 }
 } // namespace
 

@@ -18,6 +18,9 @@
 
 namespace talve {
 
+// L'écoute finit à tant de secondes de son (ou plus tôt, longtemps après le premier son).
+constexpr double budgetEcouteSecondes = 20.0;
+
 // Pourquoi consommer a rendu la main.
 enum class FinConsommation {
     epuise,       // tout ce qui était capturé est lu

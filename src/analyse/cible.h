@@ -12,6 +12,8 @@ constexpr int nbCibles = 4;
 constexpr double penteRose = -3.0; // dB/octave
 constexpr double penteLibreMin = -9.0;
 constexpr double penteLibreMax = 3.0;
+// Le pas du paramètre « pente » : une pente libre se règle par demi-décibel par octave.
+constexpr float pentePas = 0.5f;
 // La pente libre part de celle du bruit rose.
 constexpr float penteParDefaut = static_cast<float>(penteRose);
 // Un changement de pente libre plus petit ne refait pas la courbe.

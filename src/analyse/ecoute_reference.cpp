@@ -5,15 +5,14 @@
 namespace talve {
 
 namespace {
-// Comme pour une piste que l'outil fait écouter : au-delà, l'écoute ne finira pas.
-constexpr double lectureMaxSecondes = 120.0;
 // Ce qui passe de l'un à l'autre d'un coup : bien moins que l'anneau.
 constexpr int morceau = 8192;
 } // namespace
 
-void EcouteReference::commencer(SourceReference s)
+void EcouteReference::commencer(SourceReference s, double lectureMax)
 {
     source = std::move(s);
+    lusMax = static_cast<std::int64_t>(lectureMax * source.frequence);
     if (anneau == nullptr)
         anneau = std::make_unique<AnneauCapture>();
     analyseur.preparerAnalyse(source.frequence);
@@ -26,8 +25,7 @@ void EcouteReference::commencer(SourceReference s)
 
 EcouteReference::Etat EcouteReference::avancer(double secondes)
 {
-    const auto fin = std::min(lus + static_cast<std::int64_t>(secondes * source.frequence),
-                              static_cast<std::int64_t>(lectureMaxSecondes * source.frequence));
+    const auto fin = std::min(lus + static_cast<std::int64_t>(secondes * source.frequence), lusMax);
     while (etat == Etat::enCours && lus < fin) {
         const auto position = lus % source.longueur;
         const int n = static_cast<int>(std::min<std::int64_t>({morceau, fin - lus, source.longueur - position}));
@@ -40,7 +38,7 @@ EcouteReference::Etat EcouteReference::avancer(double secondes)
         if (f == FinConsommation::budgetAtteint)
             etat = Etat::finie;
     }
-    if (etat == Etat::enCours && lus >= static_cast<std::int64_t>(lectureMaxSecondes * source.frequence))
+    if (etat == Etat::enCours && lus >= lusMax)
         etat = Etat::pasAssezDeSon;
     return etat;
 }
@@ -60,7 +58,7 @@ std::optional<Reference> ecouterReference(SourceReference source)
 {
     EcouteReference ecoute;
     ecoute.commencer(std::move(source));
-    if (ecoute.avancer(lectureMaxSecondes) != EcouteReference::Etat::finie)
+    if (ecoute.avancer(lectureReferenceMaxSecondes) != EcouteReference::Etat::finie)
         return std::nullopt;
     return ecoute.resultat();
 }

@@ -22,12 +22,17 @@ struct SourceReference {
     std::function<void(std::int64_t debut, int nombre, float* gauche, float* droite)> lire;
 };
 
+// Ce qu'une écoute lit au plus d'une référence : le plus souvent un mix, elle a fini bien avant (60 s
+// après le premier son, 8 s de son suffisent).
+constexpr double lectureReferenceMaxSecondes = 120.0;
+
 class EcouteReference {
 public:
     enum class Etat { enCours, finie, pasAssezDeSon };
 
-    // Alloue l'analyseur et son anneau : hors du fil audio.
-    void commencer(SourceReference source);
+    // Alloue l'analyseur et son anneau : hors du fil audio. Au-delà de lectureMax secondes lues, l'écoute
+    // n'a pas eu assez de son.
+    void commencer(SourceReference source, double lectureMax = lectureReferenceMaxSecondes);
     // Écoute au plus ce nombre de secondes du fichier de plus.
     Etat avancer(double secondes);
     double secondesDeSon() const { return analyseur.mesurer().secondes; }
@@ -38,7 +43,7 @@ private:
     SourceReference source;
     std::unique_ptr<AnneauCapture> anneau;
     Analyseur analyseur;
-    std::int64_t lus = 0;
+    std::int64_t lus = 0, lusMax = 0;
     std::vector<float> gauche, droite;
     Etat etat = Etat::pasAssezDeSon;
 };

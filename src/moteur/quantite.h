@@ -8,5 +8,7 @@ constexpr double quantiteMax = 2.0;
 constexpr float pourcentParUnite = 100.0f;
 constexpr float amountMaxPourcent = static_cast<float>(quantiteMax) * pourcentParUnite;
 constexpr float amountDefautPourcent = 50.0f;
+// Le pas du paramètre « amount », en %.
+constexpr float amountPas = 0.1f;
 
 } // namespace talve

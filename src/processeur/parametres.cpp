@@ -7,8 +7,6 @@
 namespace talve {
 
 namespace {
-constexpr float amountPas = 0.1f;
-constexpr float pentePas = 0.5f;
 constexpr int versionIdentifiants = 1;
 
 // Le nombre que la fenêtre ou l'hôte a écrit, tel qu'il l'écrit : virgule ou point décimal, signe moins

@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 
+#include <cstring>
 #include <stdexcept>
 
 namespace talve::cli {
@@ -64,6 +65,19 @@ juce::MemoryBlock octets(const juce::File& f)
     juce::MemoryBlock m;
     f.loadFileAsData(m);
     return m;
+}
+
+juce::MemoryBlock donneesWav(const juce::MemoryBlock& wav)
+{
+    constexpr size_t debutBlocs = 12, enteteBloc = 8;
+    const auto* o = static_cast<const char*>(wav.getData());
+    for (size_t p = debutBlocs; p + enteteBloc <= wav.getSize();) {
+        const auto taille = static_cast<size_t>(juce::ByteOrder::littleEndianInt(o + p + 4));
+        if (std::memcmp(o + p, "data", 4) == 0)
+            return {o + p + enteteBloc, std::min(taille, wav.getSize() - p - enteteBloc)};
+        p += enteteBloc + taille + (taille & 1);
+    }
+    return {};
 }
 
 } // namespace talve::cli

@@ -44,5 +44,8 @@ struct WavLu {
 WavLu lireWav(const juce::File& f);
 
 juce::MemoryBlock octets(const juce::File& f);
+// Les octets du bloc « data » d'un WAV : les échantillons, sans l'en-tête que l'écrivain choisit ; ceux
+// que le fichier tient vraiment s'il est tronqué.
+juce::MemoryBlock donneesWav(const juce::MemoryBlock& wav);
 
 } // namespace talve::cli

@@ -1,12 +1,13 @@
 // Un projet enregistré avant que les références n'existent se rouvre et rend le même son, au bit près :
-// la piste de la démo rendue avec son état donne les octets que la version d'alors avait rendus (leur
-// empreinte FNV-1a 64 bits, notée alors).
+// la piste de la démo rendue avec son état donne les échantillons que la version d'alors avait rendus
+// (l'empreinte FNV-1a 64 bits du bloc « data » du WAV qu'elle avait écrit ; le fichier entier, en-tête
+// de JUCE compris, avait pour empreinte fe0497e286305d75).
 #include "outil.h"
 
 namespace talve::cli {
 namespace {
 
-constexpr std::uint64_t empreinteRendueAlors = 0xfe0497e286305d75ull;
+constexpr std::uint64_t empreinteRendueAlors = 0x17f7f00af8fb8a81ull;
 
 std::uint64_t empreinte(const juce::MemoryBlock& octets)
 {
@@ -25,7 +26,7 @@ TEST(Compatibilite, UnProjetDAvantLesReferencesRendLeMemeSon)
     const auto l = lancer({"rendu", d.chemin("lead-vox.wav"), d.chemin("sortie.wav"), "--etat",
                            TALVE_SOURCES "/tests/talve/anciens/lead-vox-avant-reference.etat"});
     ASSERT_EQ(l.code, 0) << l.erreurs;
-    EXPECT_EQ(empreinte(octets(d / "sortie.wav")), empreinteRendueAlors);
+    EXPECT_EQ(empreinte(donneesWav(octets(d / "sortie.wav"))), empreinteRendueAlors);
 }
 
 } // namespace

@@ -132,17 +132,18 @@ TEST_P(Erreurs, MessageCodeEtRienDEcrit)
 INSTANTIATE_TEST_SUITE_P(Cas, Erreurs, testing::ValuesIn(casErreurs),
                          [](const auto& info) { return std::string(info.param.nom); });
 
-// Un court éclat de son puis le silence : le plug-in attend toujours ; l'outil abandonne après sa limite.
-TEST(ErreursLentes, UnSonTropRareFinitParUnAbandon)
+// Un seul déclic à −60 dBFS dans trente secondes de silence : sa crête passe le premier tri, mais aucune
+// trame n'en fait du son pour l'écoute. Une passe entière sans son suffit à le dire, sans rejouer plus.
+TEST(ErreursLentes, UnePasseEntiereSansSonPourLEcouteEstUnEchec)
 {
     Dossier d;
-    auto piste = pisteInegale(2, frequence, 30.0, 8);
-    const int eclat = static_cast<int>(0.3 * frequence);
-    piste.clear(eclat, piste.getNumSamples() - eclat);
+    juce::AudioBuffer<float> piste(2, static_cast<int>(30.0 * frequence));
+    piste.clear();
+    piste.setSample(0, piste.getNumSamples() / 2, 0.001f);
     ecrireWav(d / "piste.wav", piste, frequence, false);
     const auto l = lancer(rendu(d));
     EXPECT_EQ(l.code, static_cast<int>(Code::pasDeSon)) << l.erreurs;
-    EXPECT_NE(l.erreurs.find("attend toujours du son"), std::string::npos) << l.erreurs;
+    EXPECT_NE(l.erreurs.find("le fichier entier (30,0 s)"), std::string::npos) << l.erreurs;
     EXPECT_FALSE((d / "sortie.wav").existsAsFile());
 }
 

@@ -1,5 +1,6 @@
-// Un long fichier se lit en parts parallèles projetées en mémoire : il doit rendre les mêmes échantillons
-// que le lecteur ordinaire de JUCE, à chaque frontière de part, dans chaque format, même tronqué.
+// Un long fichier se lit par libsndfile en parts parallèles : il doit rendre les mêmes échantillons que le
+// lecteur ordinaire de JUCE, à chaque frontière de part, dans chaque format ; tronqué, il se lit jusqu'où
+// il va, sans fin inventée.
 #include <functional>
 
 #include "outil.h"
@@ -37,13 +38,15 @@ struct CasLecture {
     const char* nom;
     const char* fichier;
     std::function<void(const juce::File&)> faire;
+    bool tronque = false;
 };
 
 const CasLecture casLecture[] = {
     {"wav_pcm_24_stereo", "piste.wav", [](const juce::File& f) { juce::WavAudioFormat w; ecrire(w, f, 2, 24); }},
     {"wav_flottant_3_canaux", "piste.wav", [](const juce::File& f) { juce::WavAudioFormat w; ecrire(w, f, 3, 32); }},
     {"aiff_16_mono", "piste.aiff", [](const juce::File& f) { juce::AiffAudioFormat a; ecrire(a, f, 1, 16); }},
-    // L'en-tête annonce plus que le fichier ne tient : la fin manquante se lit en silence, comme avant.
+    {"wav_8_bits_mono", "piste.wav", [](const juce::File& f) { juce::WavAudioFormat w; ecrire(w, f, 1, 8); }},
+    // L'en-tête annonce plus que le fichier ne tient : il se lit jusqu'à sa dernière trame entière.
     {"wav_tronque", "piste.wav",
      [](const juce::File& f) {
          juce::WavAudioFormat w;
@@ -51,7 +54,8 @@ const CasLecture casLecture[] = {
          juce::MemoryBlock octets;
          f.loadFileAsData(octets);
          f.replaceWithData(octets.getData(), octets.getSize() * 3 / 4);
-     }},
+     },
+     true},
 };
 
 class Lecture : public testing::TestWithParam<CasLecture> {};
@@ -64,7 +68,9 @@ TEST_P(Lecture, LesMemesEchantillonsQueLeLecteurOrdinaire)
     const auto attendu = lireWav(f);
     const auto lue = lirePiste(f);
     ASSERT_EQ(lue.echantillons.getNumChannels(), attendu.echantillons.getNumChannels());
-    ASSERT_EQ(lue.echantillons.getNumSamples(), attendu.echantillons.getNumSamples());
+    const int trames = GetParam().tronque ? static_cast<int>(donneesWav(octets(f)).getSize() / (3 * 2))
+                                          : attendu.echantillons.getNumSamples();
+    ASSERT_EQ(lue.echantillons.getNumSamples(), trames);
     for (int c = 0; c < lue.echantillons.getNumChannels(); ++c)
         for (int i = 0; i < lue.echantillons.getNumSamples(); ++i)
             ASSERT_EQ(lue.echantillons.getSample(c, i), attendu.echantillons.getSample(c, i)) << c << ", " << i;

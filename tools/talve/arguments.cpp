@@ -1,150 +1,146 @@
 #include "talve/arguments.h"
 
-#include <cmath>
-#include <cstdlib>
-#include <strings.h>
+#include <algorithm>
 
 #include "analyse/cible.h"
-#include "familles/familles.h"
-#include "moteur/quantite.h"
+#include "talve/aide.h"
 #include "talve/echec.h"
+#include "talve/options.h"
 
 namespace talve::cli {
 
-const char* const texteAide =
-    "Usage :\n"
-    "  talve analyse ENTREE.wav [--piste NOM] [--reference REF.wav] [--json] [--quiet]\n"
-    "  talve rendu ENTREE.wav SORTIE.wav [--piste NOM] [--amount P] [--cible rose|blanc|brun|libre]\n"
-    "              [--pente DB] [--famille NOM|INDICE] [--reference REF.wav] [--bypass] [--etat ETAT.bin]\n"
-    "              [--etat-sortie ETAT.bin] [--capture EDITEUR.png] [--json] [--quiet]\n"
-    "  talve lot DOSSIER_ENTREE DOSSIER_SORTIE [--jobs N] [--amount P] [--cible rose|blanc|brun|libre]\n"
-    "              [--pente DB] [--famille NOM|INDICE] [--reference REF.wav] [--etats] [--captures] [--json]\n"
-    "              [--quiet]\n";
-
-const char* const nomsCibles[nbCibles] = {"rose", "blanc", "brun", "libre"};
-
 namespace {
 
-constexpr int travauxMax = 256;
+const char* const finDesOptions = "--";
 
-[[noreturn]] void refuser(const std::string& message) { throw Echec{Code::usage, message + "\n" + texteAide}; }
-
-float nombreDans(const std::string& option, const std::string& texte, float minimum, float maximum)
+[[noreturn]] void refuser(const std::string& message, std::optional<Commande> commande)
 {
-    char* fin = nullptr;
-    const float v = std::strtof(texte.c_str(), &fin);
-    if (texte.empty() || *fin != '\0' || !std::isfinite(v) || v < minimum || v > maximum)
-        refuser(option + " attend un nombre de " + std::to_string(static_cast<int>(minimum)) + " à " +
-                std::to_string(static_cast<int>(maximum)) + ", pas « " + texte + " »");
-    return v;
+    throw Echec{Code::usage, message + "\n" + rappelUsage(commande)};
 }
 
-int entierDans(const std::string& option, const std::string& texte, int minimum, int maximum)
+std::optional<Commande> commandeNommee(const std::string& nom)
 {
-    const float v = nombreDans(option, texte, static_cast<float>(minimum), static_cast<float>(maximum));
-    if (v != std::floor(v))
-        refuser(option + " attend un nombre entier, pas « " + texte + " »");
-    return static_cast<int>(v);
+    for (const auto c : {Commande::analyse, Commande::rendu, Commande::lot})
+        if (nom == nomCommande(c))
+            return c;
+    return std::nullopt;
 }
 
-int lireCible(const std::string& texte)
-{
-    for (int i = 0; i < nbCibles; ++i)
-        if (texte == nomsCibles[i])
-            return i;
-    refuser("--cible attend rose, blanc, brun ou libre, pas « " + texte + " »");
-}
+bool demandeAide(const std::string& a) { return a == "--help" || a == "-h"; }
 
-// Un nom de famille (sans tenir compte de la casse) ou son indice 0 … 13.
-int lireFamille(const std::string& texte)
+// Les commandes d'une option, en mots : « rendu et lot ».
+std::string commandesDe(const DefinitionOption& d)
 {
-    for (int i = 0; i < nbFamillesParametre; ++i)
-        if (strcasecmp(texte.c_str(), nomFamille(i).c_str()) == 0 || texte == std::to_string(i))
-            return i;
-    std::string noms;
-    for (int i = 0; i < nbFamillesParametre; ++i)
-        noms += "\n  " + std::to_string(i) + " " + nomFamille(i);
-    refuser("--famille inconnue : « " + texte + " ». Familles :" + noms);
+    std::vector<std::string> noms;
+    for (const auto c : {Commande::analyse, Commande::rendu, Commande::lot})
+        if ((d.commandes & bitCommande(c)) != 0)
+            noms.push_back(nomCommande(c));
+    std::string texte;
+    for (size_t i = 0; i < noms.size(); ++i)
+        texte += (i == 0 ? "" : i + 1 == noms.size() ? " et " : ", ") + noms[i];
+    return texte;
 }
 
 } // namespace
+
+bool Options::donnee(const std::string& nom) const
+{
+    return std::find(donnees.begin(), donnees.end(), nom) != donnees.end();
+}
 
 Options lireArguments(int argc, const char* const* argv)
 {
     Options o;
     if (argc < 2)
-        refuser("Il manque la commande.");
-    const std::string commande = argv[1];
-    if (commande == "aide" || commande == "--help" || commande == "-h")
+        refuser("Il manque la commande.", std::nullopt);
+    const std::string premier = argv[1];
+    if (premier == "aide" || demandeAide(premier)) {
+        if (argc > 2)
+            o.aideDe = commandeNommee(argv[2]);
         return o;
-    if (commande == "analyse")
-        o.commande = Commande::analyse;
-    else if (commande == "rendu")
-        o.commande = Commande::rendu;
-    else if (commande == "lot")
-        o.commande = Commande::lot;
-    else
-        refuser("Commande inconnue : « " + commande + " ».");
+    }
+    const auto commande = commandeNommee(premier);
+    if (!commande)
+        refuser("Commande inconnue : « " + premier + " ».", std::nullopt);
+    o.commande = *commande;
 
-    std::string positionnels[2];
-    int nbPositionnels = 0;
-    const bool pourLot = o.commande == Commande::lot;
-    const int attendus = o.commande == Commande::analyse ? 1 : 2;
+    std::vector<std::string> positionnels;
+    bool options = true;
     for (int i = 2; i < argc; ++i) {
         const std::string a = argv[i];
-        const auto valeur = [&]() -> std::string {
-            if (i + 1 >= argc)
-                refuser(a + " attend une valeur.");
-            return argv[++i];
-        };
-        const bool pourRendu = o.commande == Commande::rendu;
-        const bool reglages = pourRendu || pourLot;
-        if (!pourLot && a == "--piste")
-            o.piste = valeur();
-        else if (a == "--reference")
-            o.reference = valeur();
-        else if (a == "--json")
-            o.json = true;
-        else if (a == "--quiet")
-            o.silencieux = true;
-        else if (reglages && a == "--amount")
-            o.amount = nombreDans(a, valeur(), 0.0f, amountMaxPourcent);
-        else if (reglages && a == "--cible")
-            o.cible = lireCible(valeur());
-        else if (reglages && a == "--pente")
-            o.pente = nombreDans(a, valeur(), static_cast<float>(penteLibreMin), static_cast<float>(penteLibreMax));
-        else if (reglages && a == "--famille")
-            o.famille = lireFamille(valeur());
-        else if (pourLot && a == "--jobs")
-            o.travaux = entierDans(a, valeur(), 1, travauxMax);
-        else if (pourLot && a == "--etats")
-            o.etats = true;
-        else if (pourLot && a == "--captures")
-            o.captures = true;
-        else if (pourRendu && a == "--bypass")
-            o.bypass = true;
-        else if (pourRendu && a == "--etat")
-            o.etat = valeur();
-        else if (pourRendu && a == "--etat-sortie")
-            o.etatSortie = valeur();
-        else if (pourRendu && a == "--capture")
-            o.capture = valeur();
-        else if (a.size() > 1 && a[0] == '-')
-            refuser("Option inconnue pour « " + commande + " » : « " + a + " ».");
-        else if (nbPositionnels < attendus)
-            positionnels[nbPositionnels++] = a;
-        else
-            refuser("Argument de trop : « " + a + " ».");
+        if (options && a == finDesOptions) {
+            options = false;
+            continue;
+        }
+        if (options && demandeAide(a)) {
+            o.aideDe = o.commande;
+            o.commande = Commande::aide;
+            return o;
+        }
+        if (!options || a.size() < 2 || a[0] != '-') {
+            positionnels.push_back(a);
+            continue;
+        }
+        // « --option=valeur » vaut « --option valeur ».
+        const auto egal = a.find('=');
+        const std::string nom = a.substr(0, egal);
+        const auto* d = trouverOption(nom);
+        if (d == nullptr)
+            refuser("Option inconnue : « " + nom + " ».", o.commande);
+        if ((d->commandes & bitCommande(o.commande)) == 0)
+            refuser(nom + " ne s'applique pas à « " + premier + " » (seulement à " + commandesDe(*d) + ").", o.commande);
+        std::string valeur;
+        if (d->valeur == nullptr) {
+            if (egal != std::string::npos)
+                refuser(nom + " ne prend pas de valeur.", o.commande);
+        } else if (egal != std::string::npos) {
+            valeur = a.substr(egal + 1);
+        } else if (i + 1 < argc) {
+            valeur = argv[++i];
+        } else {
+            refuser(nom + " attend une valeur (" + d->valeur + ").", o.commande);
+        }
+        try {
+            d->poser(o, *d, valeur);
+        } catch (const Echec& e) {
+            refuser(e.message, o.commande);
+        }
+        o.donnees.push_back(nom);
     }
-    if (nbPositionnels < attendus)
-        refuser(pourLot ? "Il faut un dossier d'entrée et un dossier de sortie."
-                : attendus == 2 ? "Il faut un fichier d'entrée et un fichier de sortie." : "Il faut un fichier d'entrée.");
+
+    const size_t attendus = o.commande == Commande::analyse ? 1 : 2;
+    if (positionnels.size() > attendus)
+        refuser("Argument de trop : « " + positionnels[attendus] + " ».", o.commande);
+    if (positionnels.size() < attendus)
+        refuser(o.commande == Commande::lot      ? "Il faut un dossier d'entrée et un dossier de sortie."
+                : attendus == 2 ? "Il faut un fichier d'entrée et un fichier de sortie."
+                                : "Il faut un fichier d'entrée.",
+                o.commande);
     o.entree = positionnels[0];
-    o.sortie = positionnels[1];
+    if (attendus == 2)
+        o.sortie = positionnels[1];
     // Une pente donnée seule veut dire la pente libre.
     if (o.pente && !o.cible)
         o.cible = ciblePenteLibre;
     return o;
+}
+
+std::vector<std::string> optionsSansEffet(const Options& o)
+{
+    std::vector<std::string> avis;
+    if (o.reference) {
+        for (const char* nom : {"--cible", "--pente"})
+            if (o.donnee(nom))
+                avis.push_back(std::string(nom) + " est sans effet : --reference fait viser la référence au lieu "
+                                                  "d'une pente (le réglage reste dans l'état).");
+    } else if (o.donnee("--pente") && o.cible && *o.cible != ciblePenteLibre) {
+        avis.push_back("--pente est sans effet : elle ne sert qu'à --cible libre, et la cible est « " +
+                       std::string(nomsCibles[*o.cible]) + " » (le réglage reste dans l'état).");
+    }
+    if (o.bypass && o.donnee("--amount"))
+        avis.push_back("--amount est sans effet sur le son : --bypass rend l'entrée telle quelle (le réglage reste "
+                       "dans l'état).");
+    return avis;
 }
 
 } // namespace talve::cli

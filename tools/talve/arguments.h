@@ -2,6 +2,7 @@
 // La ligne de commande : trois commandes, leurs fichiers ou dossiers et les réglages du plug-in.
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace talve::cli {
 
@@ -9,7 +10,8 @@ enum class Commande { aide, analyse, rendu, lot };
 
 struct Options {
     Commande commande = Commande::aide;
-    std::string entree, sortie; // fichiers, ou dossiers pour lot
+    std::optional<Commande> aideDe; // « talve COMMANDE --help »
+    std::string entree, sortie;     // fichiers, ou dossiers pour lot
     std::optional<std::string> piste;
     std::optional<float> amount;       // %
     std::optional<int> cible;          // 0 rose … 3 libre
@@ -20,16 +22,21 @@ struct Options {
     bool silencieux = false;
     std::optional<std::string> etat, etatSortie, capture;
     std::optional<std::string> reference; // un fichier dont le spectre devient la cible
-    // lot : fichiers traités en même temps, et ce que chaque rendu écrit en plus de l'audio.
+    // lot : fichiers traités en même temps, ce que chaque rendu écrit en plus de l'audio, et l'extension
+    // (donc le format) des rendus.
     int travaux = 0; // 0 : autant que de cœurs
     bool etats = false, captures = false;
+    std::string formatLot = "wav";
+    // Les options données, dans l'ordre, telles que l'utilisateur les a nommées.
+    std::vector<std::string> donnees;
+
+    bool donnee(const std::string& nom) const;
 };
 
 // Lève Echec (Code::usage) sur une ligne mal formée.
 Options lireArguments(int argc, const char* const* argv);
 
-extern const char* const texteAide;
-// Les noms de --cible, dans l'ordre des choix du paramètre.
-extern const char* const nomsCibles[];
+// Les options sans effet dans cette combinaison, chacune dite en une phrase (le réglage reste posé).
+std::vector<std::string> optionsSansEffet(const Options& o);
 
 } // namespace talve::cli

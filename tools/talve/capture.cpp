@@ -1,5 +1,7 @@
 #include "talve/capture.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -18,6 +20,29 @@ constexpr int largeurEditeur = 920, hauteurEditeur = 668;
 constexpr int peintureMs = 1500;
 // Posée avant la relance : un xvfb-run qui ne donnerait pas d'écran ne relance pas en boucle.
 const char* const marqueRelance = "TALVE_SOUS_XVFB";
+
+// L'écran se lit tel qu'il est : deux éditeurs ouverts sur le même écran (les rendus d'un lot) se
+// recouvrent, et chacun photographierait l'autre. Une photo à la fois par écran, d'un processus à l'autre :
+// un verrou sur un fichier, rendu par le système si le processus meurt.
+class TourDEcran {
+public:
+    TourDEcran()
+    {
+        auto nom = juce::String("talve-capture-") + juce::String(std::getenv("DISPLAY")).retainCharacters(
+                                                        "0123456789abcdefghijklmnopqrstuvwxyz.") + ".lock";
+        const auto chemin = juce::File::getSpecialLocation(juce::File::tempDirectory).getChildFile(nom);
+        fd = open(chemin.getFullPathName().toRawUTF8(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        if (fd < 0 || flock(fd, LOCK_EX) != 0)
+            throw Echec{Code::capture, "Le verrou des photos de l'écran ne se prend pas : " +
+                                           chemin.getFullPathName().toStdString()};
+    }
+    ~TourDEcran() { close(fd); }
+    TourDEcran(const TourDEcran&) = delete;
+    TourDEcran& operator=(const TourDEcran&) = delete;
+
+private:
+    int fd = -1;
+};
 } // namespace
 
 void exigerEcran(int argc, const char* const* argv)
@@ -40,6 +65,7 @@ void exigerEcran(int argc, const char* const* argv)
 
 void capturerEditeur(hote::HoteSansTete& h, const juce::File& png)
 {
+    const TourDEcran tour;
     auto fenetre = hote::Fenetre::ouvrir(h);
     if (fenetre == nullptr)
         throw Echec{Code::capture, "Le plug-in n'a pas donné d'éditeur."};

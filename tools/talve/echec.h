@@ -20,6 +20,9 @@ enum class Code : int {
     referenceRefusee = 13,
 };
 
+// Ce qui commence chaque ligne que l'outil écrit sur la sortie d'erreur, avis comme échec.
+inline constexpr const char* prefixeMessage = "talve : ";
+
 // Levé par les étapes de l'outil, attrapé par main qui l'affiche et sort avec le code.
 struct Echec {
     Code code;

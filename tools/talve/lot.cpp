@@ -13,6 +13,9 @@
 #include "editeur/coeur/nombres.h"
 #include "talve/echec.h"
 #include "talve/fichier_audio.h"
+#include "talve/formats_audio.h"
+#include "talve/mots.h"
+#include "talve/options.h"
 #include "talve/processus.h"
 #include "talve/progression.h"
 
@@ -20,9 +23,7 @@ namespace talve::cli {
 
 namespace {
 
-const char* const extensionsAudio = "*.wav;*.wave;*.aif;*.aiff";
 constexpr auto intervalleProgression = std::chrono::milliseconds(100);
-const char* const prefixeErreur = "talve : ";
 
 struct Resultat {
     juce::File entree;
@@ -31,11 +32,16 @@ struct Resultat {
     juce::var rapport;  // le JSON de talve rendu, si réussi
 };
 
+// Les fichiers dont l'extension dit un format audio, sans égard à la casse (« Snare Top.WAV »).
 std::vector<juce::File> fichiersAudio(const juce::File& dossier)
 {
-    auto fichiers = dossier.findChildFiles(juce::File::findFiles, false, extensionsAudio);
+    auto fichiers = dossier.findChildFiles(juce::File::findFiles, false);
     fichiers.sort();
-    return {fichiers.begin(), fichiers.end()};
+    std::vector<juce::File> audio;
+    for (const auto& f : fichiers)
+        if (formatDeLExtension(f) != 0)
+            audio.push_back(f);
+    return audio;
 }
 
 // Ce que « talve rendu » a dit de son échec : sa dernière ligne d'erreur.
@@ -46,8 +52,8 @@ std::string raisonDe(const Lancement& l)
     std::istringstream lignes(l.erreurs);
     std::string ligne, derniere = "code " + std::to_string(l.code);
     while (std::getline(lignes, ligne))
-        if (ligne.rfind(prefixeErreur, 0) == 0)
-            derniere = ligne.substr(std::string(prefixeErreur).size());
+        if (ligne.rfind(prefixeMessage, 0) == 0)
+            derniere = ligne.substr(std::string(prefixeMessage).size());
     return derniere;
 }
 
@@ -57,8 +63,8 @@ std::vector<std::string> argumentsRendu(const Options& o, const juce::File& entr
     const auto vers = [&](const char* extension) {
         return dossierSortie.getChildFile(nom + extension).getFullPathName().toStdString();
     };
-    std::vector<std::string> a{"rendu", entree.getFullPathName().toStdString(), vers(".wav"), "--piste",
-                               nom.toStdString(), "--json"};
+    std::vector<std::string> a{"rendu", entree.getFullPathName().toStdString(), vers(("." + o.formatLot).c_str()),
+                               "--piste", nom.toStdString(), "--json"};
     if (o.amount)
         a.insert(a.end(), {"--amount", std::to_string(*o.amount)});
     if (o.cible)
@@ -120,7 +126,7 @@ void rendreTout(const Options& o, std::vector<Resultat>& resultats, const juce::
     }
     for (auto& f : fils)
         f.join();
-    progression.finir("Lot fini : " + std::to_string(resultats.size()) + " fichiers.");
+    progression.finir("Lot fini : " + compte(static_cast<long>(resultats.size()), "fichier", "fichiers") + ".");
 }
 
 std::string texte(const juce::var& v) { return v.toString().toStdString(); }
@@ -129,7 +135,26 @@ std::string nombre(const juce::var& v, int decimales)
     return v.isVoid() ? "—" : nombreFrancais(static_cast<double>(v), decimales);
 }
 
-std::string ligneTexte(const Resultat& r)
+// Les avis du rendu d'un fichier, moins ceux que le lot a déjà dits pour tous.
+std::vector<std::string> avisPropres(const Resultat& r, const std::vector<std::string>& dejaDits)
+{
+    std::vector<std::string> propres;
+    if (const auto* avis = r.rapport["avis"].getArray())
+        for (const auto& a : *avis)
+            if (std::find(dejaDits.begin(), dejaDits.end(), texte(a)) == dejaDits.end())
+                propres.push_back(texte(a));
+    return propres;
+}
+
+std::string joindre(const std::vector<std::string>& morceaux)
+{
+    std::string tout;
+    for (const auto& m : morceaux)
+        tout += (tout.empty() ? "" : " ; ") + m;
+    return tout;
+}
+
+std::string ligneTexte(const Resultat& r, const std::vector<std::string>& dejaDits)
 {
     const auto nom = r.entree.getFileName().toStdString();
     if (!r.reussi)
@@ -139,10 +164,11 @@ std::string ligneTexte(const Resultat& r)
     const std::string zoneTexte = zone != nullptr && zone->size() == 2
                                       ? nombre((*zone)[0], 0) + "–" + nombre((*zone)[1], 0) + " Hz"
                                       : "aucune zone";
+    const auto avis = avisPropres(r, dejaDits);
     return nom + " : " + texte(j["instrument"]) + " (par le " + texte(j["source"]) + ", confiance " +
            nombre(j["confiance"], 2) + "), " + zoneTexte + ", écart " + nombre(j["ecart"]["avant"], 1) + " → " +
            nombre(j["ecart"]["apres"], 1) + " dB, sonie " + nombre(j["sonieLufs"]["entree"], 1) + " → " +
-           nombre(j["sonieLufs"]["sortie"], 1) + " LUFS";
+           nombre(j["sonieLufs"]["sortie"], 1) + " LUFS" + (avis.empty() ? "" : " ; " + joindre(avis));
 }
 
 juce::var resume(const std::vector<Resultat>& resultats)
@@ -176,10 +202,10 @@ std::string champCsv(const std::string& s)
 }
 
 // Une ligne par fichier, nombres à point décimal : pour un tableur ou un script.
-std::string tableCsv(const std::vector<Resultat>& resultats)
+std::string tableCsv(const std::vector<Resultat>& resultats, const std::vector<std::string>& dejaDits)
 {
     std::string csv = "fichier,reussi,instrument,source,confiance,zone_bas_hz,zone_haut_hz,ecart_avant_db,"
-                      "ecart_apres_db,sonie_entree_lufs,sonie_sortie_lufs,raison\n";
+                      "ecart_apres_db,sonie_entree_lufs,sonie_sortie_lufs,raison,avis\n";
     for (const auto& r : resultats) {
         const auto& j = r.rapport;
         const auto* zone = j["zoneHz"].getArray();
@@ -192,7 +218,7 @@ std::string tableCsv(const std::vector<Resultat>& resultats)
                champCsv(valeur(j["instrument"])) + "," + valeur(j["source"]) + "," + valeur(j["confiance"]) + "," +
                bord(0) + "," + bord(1) + "," + valeur(j["ecart"]["avant"]) + "," + valeur(j["ecart"]["apres"]) + "," +
                valeur(j["sonieLufs"]["entree"]) + "," + valeur(j["sonieLufs"]["sortie"]) + "," + champCsv(r.raison) +
-               "\n";
+               "," + champCsv(joindre(avisPropres(r, dejaDits))) + "\n";
     }
     return csv;
 }
@@ -204,39 +230,49 @@ void ecrireTexte(const juce::File& fichier, const std::string& contenu)
 
 } // namespace
 
-int executerLot(const Options& o)
+int executerLot(const Options& o, const Avis& avis)
 {
     const auto dossierEntree = juce::File::getCurrentWorkingDirectory().getChildFile(juce::String::fromUTF8(o.entree.c_str()));
     const auto dossierSortie = juce::File::getCurrentWorkingDirectory().getChildFile(juce::String::fromUTF8(o.sortie.c_str()));
+    if (dossierEntree.existsAsFile())
+        throw Echec{Code::entreeIllisible, o.entree + " est un fichier : lot attend un dossier (talve rendu traite un fichier)."};
     if (!dossierEntree.isDirectory())
         throw Echec{Code::entreeIntrouvable, "Dossier d'entrée introuvable : " + o.entree};
     if (dossierSortie.getLinkedTarget() == dossierEntree.getLinkedTarget())
         throw Echec{Code::sortieEgaleEntree, "Le dossier de sortie est celui d'entrée : les fichiers d'entrée ne sont jamais écrits."};
-    if (!dossierSortie.createDirectory())
-        throw Echec{Code::sortieImpossible, "Dossier de sortie impossible à créer : " + o.sortie};
 
     std::vector<Resultat> resultats;
     for (const auto& f : fichiersAudio(dossierEntree))
         resultats.push_back({f, false, {}, {}});
     if (resultats.empty())
-        throw Echec{Code::entreeIntrouvable, "Aucun fichier WAV ou AIFF dans " + o.entree};
+        throw Echec{Code::entreeIntrouvable, "Aucun fichier audio (" + extensionsConnues() + ", sans égard à la casse) dans " +
+                                                 o.entree};
+    // Avant tout rendu : un dossier qu'on ne peut pas écrire ne fait rien attendre, et chaque fichier le sait.
+    const auto raison = raisonDossierNonInscriptible(dossierSortie, true);
+    if (!raison.empty()) {
+        if (!o.silencieux)
+            for (const auto& r : resultats)
+                std::cout << r.entree.getFileName().toStdString() << " : NON RENDU, " << raison << '\n';
+        throw Echec{Code::sortieImpossible, "Rien n'est rendu : " + raison + "."};
+    }
     refuserLesHomonymes(resultats);
     rendreTout(o, resultats, dossierSortie);
 
+    // Le sort de chaque fichier se dit d'abord : un résumé qui ne s'écrit pas ne le cache pas.
     const auto json = resume(resultats);
-    ecrireTexte(dossierSortie.getChildFile("lot.json"), juce::JSON::toString(json).toStdString() + "\n");
-    ecrireTexte(dossierSortie.getChildFile("lot.csv"), tableCsv(resultats));
-    if (!o.silencieux) {
+    if (!o.silencieux || o.json) {
         if (o.json)
             std::cout << juce::JSON::toString(json).toStdString() << '\n';
         else
             for (const auto& r : resultats)
-                std::cout << ligneTexte(r) << '\n';
+                std::cout << ligneTexte(r, avis.tous()) << '\n';
     }
-    const bool toutReussi = std::all_of(resultats.begin(), resultats.end(), [](const Resultat& r) { return r.reussi; });
-    if (!toutReussi)
-        std::cerr << prefixeErreur << static_cast<int>(json["echecs"]) << " fichier(s) en échec.\n";
-    return toutReussi ? 0 : static_cast<int>(Code::lotIncomplet);
+    ecrireTexte(dossierSortie.getChildFile("lot.json"), juce::JSON::toString(json).toStdString() + "\n");
+    ecrireTexte(dossierSortie.getChildFile("lot.csv"), tableCsv(resultats, avis.tous()));
+    const int echecs = json["echecs"];
+    if (echecs > 0)
+        std::cerr << prefixeMessage << compte(echecs, "fichier", "fichiers") << " en échec.\n";
+    return echecs == 0 ? 0 : static_cast<int>(Code::lotIncomplet);
 }
 
 } // namespace talve::cli

@@ -4,11 +4,15 @@
 
 #include "moteur/quantite.h"
 #include "processeur/parametres.h"
+#include "talve/aide.h"
 #include "talve/arguments.h"
+#include "talve/avis.h"
 #include "talve/capture.h"
+#include "talve/ecoute_piste.h"
 #include "talve/echec.h"
 #include "talve/etat_fichier.h"
 #include "talve/fichier_audio.h"
+#include "talve/formats_audio.h"
 #include "talve/lot.h"
 #include "talve/mesure_sonie.h"
 #include "talve/pilote.h"
@@ -38,37 +42,42 @@ bool sansSon(const PisteAudio& piste)
     return true;
 }
 
-Rapport rapportDe(hote::HoteSansTete& h, const PisteAudio& piste, const Sonies& sonies)
+Rapport rapportDe(hote::HoteSansTete& h, const PisteAudio& piste, const Sonies& sonies,
+                  const std::optional<Lecture>& lecture, const Avis& avis)
 {
     const auto etatHote = h.etatHote();
-    return faireRapport(apprisDans(etatHote), referenceDans(etatHote), piste.frequence,
-                        h.valeur(idParametre::amount) / pourcentParUnite, bypassActif(h), sonies);
+    auto r = faireRapport(apprisDans(etatHote), referenceDans(etatHote), piste.frequence,
+                          h.valeur(idParametre::amount) / pourcentParUnite, bypassActif(h), sonies);
+    r.lecture = lecture;
+    r.paquet = {h.description().fileOrIdentifier.toStdString(), h.description().version.toStdString()};
+    r.avis = avis.tous();
+    return r;
 }
 
-// --quiet : rien d'autre que les erreurs.
+// --quiet : rien d'autre que les erreurs, et le JSON s'il est demandé.
 void imprimer(const Options& o, const Rapport& r)
 {
-    if (o.silencieux)
-        return;
     if (o.json)
         ecrireJson(std::cout, r);
-    else
+    else if (!o.silencieux)
         ecrireTexte(std::cout, r);
 }
 
-int executer(const Options& o)
+int executer(const Options& o, Avis& avis)
 {
     const auto entree = fichier(o.entree);
     if (o.commande == Commande::rendu) {
+        verifierExtensionSortie(fichier(o.sortie));
         verifierSortie(entree, fichier(o.sortie));
         for (const auto& autre : {o.etatSortie, o.capture})
             if (autre)
                 verifierSortie(entree, fichier(*autre));
     }
     auto piste = lirePiste(entree);
-    if (piste.echantillons.getNumChannels() > canauxTraites(piste) && !o.silencieux)
-        std::cerr << "talve : " << piste.echantillons.getNumChannels()
-                  << " canaux : seuls les deux premiers sont corrigés, les autres sont recopiés tels quels.\n";
+    const int canaux = piste.echantillons.getNumChannels();
+    if (canaux > canauxTraites(piste))
+        avis.dire(std::to_string(canaux) + " canaux : seuls les deux premiers sont corrigés, les autres sont recopiés "
+                                           "tels quels.");
     if (sansSon(piste))
         throw Echec{Code::pasDeSon, "Pas de son : " + o.entree + " reste sous −70 dBFS, le plug-in n'entendrait rien."};
 
@@ -84,18 +93,29 @@ int executer(const Options& o)
     std::optional<juce::MemoryBlock> etatDonne;
     if (o.etat)
         etatDonne = lireEtatHote(fichier(*o.etat));
+    // Le format de la sortie est vérifié avant l'écoute : un rendu impossible ne la fait pas attendre.
+    std::optional<EcrivainPiste> sortie;
+    if (o.commande == Commande::rendu)
+        sortie.emplace(fichier(o.sortie), piste, avis);
 
     Progression progression(o.silencieux);
     // Un état qui tient une écoute finie passe tel quel à l'instance du rendu ; sinon on écoute.
     juce::MemoryBlock etatAppris;
-    if (etatDonne && apprisDans(*etatDonne).appris) {
+    std::optional<Lecture> lecture;
+    const Appris apprisDonne = etatDonne ? apprisDans(*etatDonne) : Appris{};
+    if (apprisDonne.appris) {
+        if (o.piste)
+            avis.dire("--piste est sans effet : l'état donné tient déjà une écoute finie, reconnue d'après « " +
+                      apprisDonne.nom + " ».");
         etatAppris = *etatDonne;
     } else {
         auto ecoute = ouvrirPlugin(etatDonne ? &*etatDonne : nullptr, choix, piste);
+        direArrondis(*ecoute, choix, avis);
         if (!apprisDe(*ecoute).appris)
-            apprendre(*ecoute, piste, progression);
+            lecture = apprendre(*ecoute, piste, progression);
         if (o.commande == Commande::analyse) {
-            imprimer(o, rapportDe(*ecoute, piste, {sonieIntegree(piste.echantillons, piste.frequence), std::nullopt}));
+            imprimer(o, rapportDe(*ecoute, piste, {sonieIntegree(piste.echantillons, piste.frequence), std::nullopt},
+                                  lecture, avis));
             return 0;
         }
         etatAppris = ecoute->etatHote();
@@ -103,14 +123,15 @@ int executer(const Options& o)
 
     // Le rendu : une instance neuve reçoit l'état appris, comme un projet rouvert.
     auto rendu = ouvrirPlugin(&etatAppris, choix, piste);
+    if (apprisDonne.appris)
+        direArrondis(*rendu, choix, avis);
     mettreEnPlace(*rendu, choix, piste);
-    EcrivainPiste sortie(fichier(o.sortie), piste);
-    const auto sonies = rendre(*rendu, piste, sortie, progression);
+    const auto sonies = rendre(*rendu, piste, *sortie, progression);
     if (o.etatSortie)
         ecrireOctets(fichier(*o.etatSortie), rendu->etatHote());
     if (o.capture)
         capturerEditeur(*rendu, fichier(*o.capture));
-    imprimer(o, rapportDe(*rendu, piste, sonies));
+    imprimer(o, rapportDe(*rendu, piste, sonies, lecture, avis));
     return 0;
 }
 
@@ -124,17 +145,20 @@ int main(int argc, char* argv[])
     try {
         const auto options = lireArguments(argc, argv);
         if (options.commande == Commande::aide) {
-            std::cout << texteAide;
+            std::cout << texteAide(options.aideDe);
             return 0;
         }
         if (options.capture || options.captures)
             exigerEcran(argc, argv);
+        Avis avis(options.silencieux);
+        for (const auto& a : optionsSansEffet(options))
+            avis.dire(a);
         if (options.commande == Commande::lot)
-            return executerLot(options);
+            return executerLot(options, avis);
         const talve::hote::Session session;
-        return executer(options);
+        return executer(options, avis);
     } catch (const Echec& e) {
-        std::cerr << "talve : " << e.message << '\n';
+        std::cerr << prefixeMessage << e.message << '\n';
         return static_cast<int>(e.code);
     }
 }

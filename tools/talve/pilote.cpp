@@ -5,6 +5,7 @@
 
 #include "analyse/cible.h"
 #include "editeur/coeur/nombres.h"
+#include "moteur/quantite.h"
 #include "processeur/parametres.h"
 #include "processeur/reference_fichier.h"
 #include "talve/suivi_rendu.h"
@@ -16,28 +17,22 @@ namespace talve::cli {
 namespace {
 
 constexpr int canauxPlugin = 2;
-constexpr int tailleBloc = 2048;
 
-// Entre deux lectures de l'état, et pour l'échelle de la barre (le plug-in garde 20 s de son).
+// Entre deux points de la barre de progression.
 constexpr double trancheSecondes = 0.5;
-constexpr double budgetSon = 20.0;
-// Au-delà, l'écoute ne finira pas : 60 s après le premier son, 8 s de son suffisent.
-constexpr double limiteLectureSecondes = 120.0;
 // Mise en place : du silence pour les fondus (au plus 0,8 s après un réglage) et les lissages de
 // l'Amount (quelques dixièmes de seconde).
 constexpr double silenceStabilisation = 4.0;
 
-// Copie un bloc de la piste à partir de position, en reprenant au début à la fin du fichier.
-void remplirEnBoucle(const PisteAudio& piste, int& position, juce::AudioBuffer<float>& bloc)
+// Un nombre donné sur la ligne de commande, sans zéros inutiles : « 75,55 », « -1,3 ».
+std::string nombreDemande(float v)
 {
-    const int longueur = piste.echantillons.getNumSamples();
-    for (int fait = 0; fait < bloc.getNumSamples();) {
-        const int n = std::min(bloc.getNumSamples() - fait, longueur - position);
-        for (int c = 0; c < bloc.getNumChannels(); ++c)
-            bloc.copyFrom(c, fait, piste.echantillons, c, position, n);
-        fait += n;
-        position = (position + n) % longueur;
-    }
+    auto texte = nombreFrancais(v, 3);
+    while (texte.back() == '0')
+        texte.pop_back();
+    if (texte.back() == ',')
+        texte.pop_back();
+    return texte;
 }
 
 // L'appris a été fait (ou refait) pour les réglages que l'hôte a transmis.
@@ -106,38 +101,22 @@ std::unique_ptr<hote::HoteSansTete> ouvrirPlugin(const juce::MemoryBlock* etatHo
     return h;
 }
 
+void direArrondis(const hote::HoteSansTete& h, const Choix& choix, Avis& avis)
+{
+    const auto dire = [&](const char* option, const char* id, std::optional<float> demande, float pas, const char* unite) {
+        const float garde = h.valeur(id);
+        if (demande && std::abs(garde - *demande) > pas / 100.0f)
+            avis.dire(std::string(option) + " " + nombreDemande(*demande) + " : le plug-in règle par pas de " +
+                      nombreFrancais(pas, 1) + " " + unite + ", " + nombreFrancais(garde, 1) + " " + unite +
+                      " appliqués.");
+    };
+    dire("--amount", idParametre::amount, choix.amount, amountPas, "%");
+    dire("--pente", idParametre::pente, choix.pente, pentePas, "dB/oct");
+}
+
 bool bypassActif(const hote::HoteSansTete& h) { return h.valeur(idParametre::bypass) > seuilInterrupteur; }
 
 Appris apprisDe(hote::HoteSansTete& h) { return apprisDans(h.etatHote()); }
-
-void apprendre(hote::HoteSansTete& h, const PisteAudio& piste, Progression& progression)
-{
-    const double fs = piste.frequence;
-    const int blocsParTranche = std::max(1, static_cast<int>(trancheSecondes * fs / tailleBloc));
-    juce::AudioBuffer<float> bloc(canauxTraites(piste), tailleBloc);
-    int position = 0;
-    long blocs = 0;
-    for (;;) {
-        for (int b = 0; b < blocsParTranche; ++b, ++blocs) {
-            remplirEnBoucle(piste, position, bloc);
-            h.traiter(bloc);
-        }
-        const double jouees = static_cast<double>(blocs) * tailleBloc / fs;
-        const auto a = apprisDe(h);
-        if (a.appris) {
-            progression.finir("Écoute finie : " + nombreFrancais(a.secondes, 1) + " s de son retenues sur " +
-                              nombreFrancais(jouees, 1) + " s jouées.");
-            return;
-        }
-        progression.montrer("Écoute", jouees / budgetSon, nombreFrancais(jouees, 1) + " s jouées");
-        if (jouees >= limiteLectureSecondes) {
-            progression.finir("");
-            throw Echec{Code::pasDeSon, "Pas assez de son : après " + nombreFrancais(jouees, 0) +
-                                            " s de lecture, le plug-in attend toujours du son (les silences et "
-                                            "les passages très faibles ne comptent pas)."};
-        }
-    }
-}
 
 void mettreEnPlace(hote::HoteSansTete& h, const Choix& choix, const PisteAudio& piste)
 {

@@ -1,17 +1,21 @@
 #pragma once
-// Le vrai paquet piloté comme par une station : apprendre une piste en la jouant, puis mettre la
-// courbe apprise en place avant le premier échantillon rendu.
+// Le vrai paquet piloté comme par une station : le charger et le régler, puis mettre la courbe apprise
+// en place avant le premier échantillon rendu.
 #include <memory>
 #include <optional>
 
 #include "analyse/appris.h"
 #include "analyse/reference.h"
 #include "hote/hote_sans_tete.h"
+#include "talve/avis.h"
 #include "talve/fichier_audio.h"
 #include "talve/progression.h"
 #include "talve/rapport.h"
 
 namespace talve::cli {
+
+// Les blocs que l'outil donne au plug-in, comme une station à l'export.
+constexpr int tailleBloc = 2048;
 
 // Ce que la ligne de commande demande au plug-in ; ce qui manque reste tel que l'état le donne.
 struct Choix {
@@ -33,15 +37,14 @@ int canauxTraites(const PisteAudio& piste);
 std::unique_ptr<hote::HoteSansTete> ouvrirPlugin(const juce::MemoryBlock* etatHote, const Choix& choix,
                                                  const PisteAudio& piste);
 
+// Dit les réglages que le plug-in a arrondis à son pas (--amount, --pente), et ce qu'il en a gardé.
+void direArrondis(const hote::HoteSansTete& h, const Choix& choix, Avis& avis);
+
 // Le bypass tel que l'hôte le tient.
 bool bypassActif(const hote::HoteSansTete& h);
 
 // L'appris tel que le plug-in l'enregistre (vide s'il n'a pas encore fini d'écouter).
 Appris apprisDe(hote::HoteSansTete& h);
-
-// Joue la piste en boucle hors ligne, aussi vite que le plug-in la prend, jusqu'à la fin de l'écoute.
-// Lève Echec (pasDeSon) si l'écoute ne finit pas dans la limite de lecture.
-void apprendre(hote::HoteSansTete& h, const PisteAudio& piste, Progression& progression);
 
 // Sur un plug-in qui a appris (restauré) : la courbe en place, fondus et lissages finis sur du
 // silence, puis remet les filtres à zéro : le rendu qui suit commence avec la courbe pleinement en place.

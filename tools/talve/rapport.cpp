@@ -6,10 +6,12 @@
 #include <utility>
 
 #include "analyse/calcul_courbe.h"
+#include "analyse/cible.h"
 #include "editeur/coeur/nombres.h"
 #include "editeur/coeur/valeurs_vues.h"
 #include "familles/confiance.h"
 #include "moteur/quantite.h"
+#include "talve/options.h"
 
 namespace talve::cli {
 
@@ -31,6 +33,28 @@ juce::var nombreJson(double v) { return std::isfinite(v) ? juce::var(std::round(
 
 juce::var texteJson(const std::string& s) { return juce::var(juce::String::fromUTF8(s.c_str())); }
 
+// L'Amount au dixième près (le pas du paramètre), sans « ,0 » pour un nombre entier.
+std::string pourcent(double quantite)
+{
+    const double p = quantite * pourcentParUnite;
+    return nombreFrancais(p, std::abs(p - std::round(p)) < 0.05 ? 0 : 1) + " %";
+}
+
+std::string texteVise(const Rapport& r)
+{
+    return r.reference.empty() ? texteCible(r.cible, r.pente) : "la référence « " + r.reference + " »";
+}
+
+// Ce que l'écoute a entendu du fichier : une part de son début, ou tout, rejoué en boucle.
+std::string texteLecture(const Lecture& l)
+{
+    if (l.jouees <= l.fichier)
+        return nombreFrancais(l.jouees, 1) + " s sur les " + nombreFrancais(l.fichier, 1) + " s du fichier (" +
+               nombreFrancais(100.0 * l.jouees / l.fichier, 0) + " %)";
+    return "tout le fichier (" + nombreFrancais(l.fichier, 1) + " s), joué " + nombreFrancais(l.jouees / l.fichier, 1) +
+           " fois en boucle (" + nombreFrancais(l.jouees, 1) + " s)";
+}
+
 } // namespace
 
 Rapport faireRapport(Appris appris, const Reference& reference, double frequence, double quantite, bool bypass,
@@ -46,6 +70,8 @@ Rapport faireRapport(Appris appris, const Reference& reference, double frequence
                 appris.largeur, appris.coups,  appris.attaques};
     r.choixManuel = appris.famille != familleAuto;
     r.secondes = appris.secondes;
+    r.cible = appris.cible;
+    r.pente = appris.pente;
     r.perdus = appris.perdus;
     r.frequence = frequence;
     r.quantite = quantite;
@@ -83,8 +109,9 @@ void ecrireTexte(std::ostream& f, const Rapport& r)
     if (r.choixManuel)
         f << "Choisi       : " << nomFamille(r.familleUtilisee) << " (à la main)\n";
     f << "Son écouté   : " << nombreFrancais(r.secondes, 1) << " s\n";
-    if (!r.reference.empty())
-        f << "Visé         : la référence « " << r.reference << " »\n";
+    if (r.lecture)
+        f << "Lecture      : " << texteLecture(*r.lecture) << '\n';
+    f << "Visé         : " << texteVise(r) << '\n';
     if (r.perdus > 0)
         f << "Perdus       : " << r.perdus << " échantillons que l'écoute n'a pas vus (le plug-in n'a pas suivi)\n";
     if (r.zoneValide)
@@ -97,7 +124,7 @@ void ecrireTexte(std::ostream& f, const Rapport& r)
           << juce::String(nombreFrancais(r.gains[static_cast<size_t>(i)], 2)).paddedLeft(' ', 6).toStdString()
           << ((i % 3 == 2 || i + 1 == r.nbCloches) ? "\n" : "   ");
     }
-    f << "Amount       : " << nombreFrancais(r.quantite * pourcentParUnite, 0) << " %" << (r.bypass ? " (bypass)" : "") << '\n';
+    f << "Amount       : " << pourcent(r.quantite) << (r.bypass ? " (bypass)" : "") << '\n';
     // Sans ligne visée (zone trop étroite), des écarts mesurés à une ligne absente ne voudraient rien dire.
     if (r.aVisee) {
         f << (r.reference.empty() ? "Écart à la pente visée : " : "Écart à la référence   : ")
@@ -117,6 +144,9 @@ void ecrireTexte(std::ostream& f, const Rapport& r)
             f << " (écart " << nombreFrancais(*r.sonies.sortie - r.sonies.entree, 2) << " LU)";
     }
     f << '\n';
+    f << "Plug-in      : " << r.paquet.chemin << " (version " << r.paquet.version << ")\n";
+    for (const auto& a : r.avis)
+        f << "Avis         : " << a << '\n';
 }
 
 void ecrireJson(std::ostream& f, const Rapport& r)
@@ -140,6 +170,20 @@ void ecrireJson(std::ostream& f, const Rapport& r)
     racine->setProperty("familleUtilisee", r.familleUtilisee);
     racine->setProperty("secondes", nombreJson(r.secondes));
     racine->setProperty("reference", r.reference.empty() ? juce::var() : texteJson(r.reference));
+    auto* vise = new juce::DynamicObject();
+    vise->setProperty("texte", texteJson(texteVise(r)));
+    if (r.reference.empty()) {
+        vise->setProperty("cible", texteJson(nomsCibles[r.cible >= 0 && r.cible < nbCibles ? r.cible : cibleRose]));
+        vise->setProperty("penteDbOct", penteCible(r.cible, r.pente));
+    }
+    racine->setProperty("vise", juce::var(vise));
+    if (r.lecture) {
+        auto* lecture = new juce::DynamicObject();
+        lecture->setProperty("jouees", nombreJson(r.lecture->jouees));
+        lecture->setProperty("fichier", nombreJson(r.lecture->fichier));
+        lecture->setProperty("passes", nombreJson(r.lecture->jouees / r.lecture->fichier));
+        racine->setProperty("lecture", juce::var(lecture));
+    }
     racine->setProperty("perdus", static_cast<juce::int64>(r.perdus));
     racine->setProperty("frequence", r.frequence);
     if (r.zoneValide) {
@@ -172,6 +216,14 @@ void ecrireJson(std::ostream& f, const Rapport& r)
     if (r.sonies.sortie)
         sonie->setProperty("sortie", nombreJson(*r.sonies.sortie));
     racine->setProperty("sonieLufs", juce::var(sonie));
+    auto* paquet = new juce::DynamicObject();
+    paquet->setProperty("chemin", texteJson(r.paquet.chemin));
+    paquet->setProperty("version", texteJson(r.paquet.version));
+    racine->setProperty("plugin", juce::var(paquet));
+    juce::Array<juce::var> avis;
+    for (const auto& a : r.avis)
+        avis.add(texteJson(a));
+    racine->setProperty("avis", avis);
     f << juce::JSON::toString(tout).toStdString() << '\n';
 }
 

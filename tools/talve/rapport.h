@@ -5,6 +5,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "analyse/appris.h"
 #include "analyse/caracteristiques.h"
@@ -19,6 +20,16 @@ struct Sonies {
     std::optional<double> sortie;
 };
 
+// Ce que l'écoute a entendu du fichier : les secondes jouées, rejouées en boucle au-delà de sa durée.
+struct Lecture {
+    double jouees = 0.0, fichier = 0.0; // s
+};
+
+// Le paquet VST3 chargé.
+struct Paquet {
+    std::string chemin, version;
+};
+
 struct Rapport {
     std::string nomPiste;
     int reconnue = 0;
@@ -30,6 +41,9 @@ struct Rapport {
     bool choixManuel = false;
     double secondes = 0.0;
     std::string reference; // le nom de la référence que la correction vise ; vide si elle vise une pente
+    int cible = 0;         // sinon, la pente visée
+    double pente = 0.0;    // dB/oct, celle de la pente libre
+    std::optional<Lecture> lecture; // absente quand l'état donné tenait déjà l'écoute
     std::uint64_t perdus = 0; // échantillons que l'écoute n'a pas vus
     bool zoneValide = false;
     bool aVisee = false; // une ligne visée dans la zone : les écarts ont un sens
@@ -42,6 +56,8 @@ struct Rapport {
     Ecarts avant, apres;
     float compensation50 = 0, compensation100 = 0, compensation200 = 0; // dB
     Sonies sonies;
+    Paquet paquet;
+    std::vector<std::string> avis;
 };
 
 // reference : celle de l'état, que l'appris vise s'il a été fait sur elle.

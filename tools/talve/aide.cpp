@@ -1,0 +1,158 @@
+#include "talve/aide.h"
+
+#include "analyse/cible.h"
+#include "editeur/coeur/nombres.h"
+#include "familles/familles.h"
+#include "talve/formats_audio.h"
+#include "talve/options.h"
+
+namespace talve::cli {
+
+namespace {
+
+constexpr size_t colonneAide = 26, colonneFamilles = 34, largeurAide = 100;
+// Devant « ; », pour que la coupure des lignes ne l'isole pas en tête de ligne.
+const std::string insecable = "\xc2\xa0";
+const Commande commandes[] = {Commande::analyse, Commande::rendu, Commande::lot};
+
+std::string usage(Commande c)
+{
+    if (c == Commande::analyse)
+        return "talve analyse ENTREE [options]";
+    if (c == Commande::rendu)
+        return "talve rendu ENTREE SORTIE [options]";
+    return "talve lot DOSSIER_ENTREE DOSSIER_SORTIE [options]";
+}
+
+std::string resume(Commande c)
+{
+    if (c == Commande::analyse)
+        return "Fait écouter ENTREE au plug-in (rejouée jusqu'à la fin de son écoute) et dit ce qu'il a appris.";
+    if (c == Commande::rendu)
+        return "Fait écouter ENTREE au plug-in (ou reprend --etat), puis écrit SORTIE corrigée, à la fréquence et aux canaux "
+               "de l'entrée ; le format suit l'extension de SORTIE (" + extensionsConnues() + ").";
+    return "Rend chaque fichier audio de DOSSIER_ENTREE (" + extensionsConnues() +
+           ", sans égard à la casse) par son propre « talve rendu », le nom du fichier servant de nom de piste ; "
+           "dans DOSSIER_SORTIE, les rendus (--format) et le résumé lot.json et lot.csv.";
+}
+
+// Le nombre de caractères affichés (l'UTF-8 compte un par caractère, pas par octet).
+size_t largeur(const std::string& s)
+{
+    size_t n = 0;
+    for (const char c : s)
+        n += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+    return n;
+}
+
+// tete, puis texte coupé aux espaces et aligné sur la colonne.
+std::string enColonne(std::string tete, const std::string& texte, size_t colonne = colonneAide)
+{
+    if (texte.empty())
+        return tete + "\n";
+    if (colonne > 0)
+        tete += std::string(largeur(tete) < colonne ? colonne - largeur(tete) : 1, ' ');
+    std::string ligne = tete, tout;
+    size_t debut = 0;
+    while (debut < texte.size()) {
+        auto fin = texte.find(' ', debut);
+        if (fin == std::string::npos)
+            fin = texte.size();
+        const auto mot = texte.substr(debut, fin - debut);
+        if (largeur(ligne) > colonne && largeur(ligne) + 1 + largeur(mot) > largeurAide) {
+            tout += ligne + "\n";
+            ligne = std::string(colonne, ' ');
+        } else if (largeur(ligne) > colonne) {
+            ligne += ' ';
+        }
+        ligne += mot;
+        debut = fin + 1;
+    }
+    return tout + ligne + "\n";
+}
+
+std::string ligneOption(const DefinitionOption& d, const std::string& pour)
+{
+    std::string texte = d.aide;
+    const std::string unite = *d.unite != '\0' ? std::string(" ") + d.unite : std::string();
+    if (d.plage) {
+        texte += insecable + "; de " + nombreFrancais(d.plage->minimum, 0) + " à " + nombreFrancais(d.plage->maximum, 0) + unite;
+        if (d.plage->pas > 0 && d.plage->pas != 1.0)
+            texte += ", par pas de " + nombreFrancais(d.plage->pas, 1);
+    }
+    if (!d.defaut.empty())
+        texte += insecable + "; défaut : " + d.defaut + (d.plage ? unite : std::string());
+    if (!pour.empty())
+        texte += " [" + pour + "]";
+    return enColonne(std::string("  ") + d.nom + (d.valeur != nullptr ? std::string(" ") + d.valeur : ""), texte + ".");
+}
+
+std::string familles()
+{
+    std::string texte = "Familles (--famille : l'indice, le nom, ou l'un de ses morceaux ; sans égard aux accents ni à "
+                        "la casse) :\n";
+    for (int i = 0; i < nbFamillesParametre; ++i) {
+        std::string courts;
+        for (const auto& court : nomsCourtsFamille(i))
+            courts += (courts.empty() ? "" : ", ") + court;
+        texte += enColonne("  " + std::to_string(i) + (i < 10 ? "   " : "  ") + nomFamille(i),
+                           courts.empty() ? "" : "ou : " + courts, colonneFamilles);
+    }
+    return texte;
+}
+
+std::string cibles()
+{
+    std::string texte = "Cibles (--cible) :\n";
+    for (int i = 0; i < nbCibles; ++i)
+        texte += enColonne(std::string("  ") + nomsCibles[i],
+                           i == ciblePenteLibre ? nomCible(i) + ", celle de --pente" : texteCible(i, penteRose));
+    return texte;
+}
+
+const char* const ecriture =
+    "Un nombre s'écrit avec une virgule ou un point (75,5 ou 75.5) ; --option=valeur vaut --option valeur ;\n"
+    "après --, tout est un fichier ou un dossier.\n";
+
+} // namespace
+
+std::string texteAide(std::optional<Commande> commande)
+{
+    std::string texte = "Usage :\n";
+    for (const auto c : commandes)
+        if (!commande || *commande == c)
+            texte += "  " + usage(c) + "\n";
+    texte += "\n";
+    for (const auto c : commandes)
+        if (!commande || *commande == c)
+            texte += commande ? enColonne("", resume(c), 0) : enColonne("  " + std::string(nomCommande(c)), resume(c));
+    texte += "\nOptions";
+    if (!commande)
+        texte += " (entre crochets, les commandes qui les prennent)";
+    texte += " :\n";
+    bool avecFamilles = false;
+    for (const auto& d : definitionsOptions()) {
+        if (commande && (d.commandes & bitCommande(*commande)) == 0)
+            continue;
+        std::string pour;
+        for (const auto c : commandes)
+            if (!commande && (d.commandes & bitCommande(c)) != 0)
+                pour += (pour.empty() ? "" : ", ") + std::string(nomCommande(c));
+        texte += ligneOption(d, pour);
+        avecFamilles = avecFamilles || std::string(d.nom) == "--famille";
+    }
+    texte += enColonne("  -h, --help", commande ? "cette aide." : "cette aide ; talve COMMANDE --help : celle d'une commande.") +
+             "\n";
+    if (avecFamilles)
+        texte += familles() + "\n" + cibles() + "\n";
+    return texte + ecriture;
+}
+
+std::string rappelUsage(std::optional<Commande> commande)
+{
+    if (!commande)
+        return "Usage : talve analyse|rendu|lot … ; talve --help pour l'aide.";
+    return "Usage : " + usage(*commande) + " ; talve " + nomCommande(*commande) + " --help pour les options.";
+}
+
+} // namespace talve::cli
