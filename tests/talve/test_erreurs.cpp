@@ -37,6 +37,18 @@ const CasErreur casErreurs[] = {
     {"famille_inconnue", [](const Dossier& d) { bonnePiste(d); return rendu(d, {"--famille", "theremine"}); },
      Code::usage, "--famille inconnue"},
     {"entree_introuvable", [](const Dossier& d) { return rendu(d); }, Code::entreeIntrouvable, "introuvable"},
+    {"entree_est_un_dossier",
+     [](const Dossier& d) {
+         (d / "piste.wav").createDirectory();
+         return rendu(d);
+     },
+     Code::entreeIllisible, "est un dossier : analyse et rendu attendent un fichier (talve lot traite un dossier)"},
+    {"entree_vide",
+     [](const Dossier& d) {
+         (d / "piste.wav").create();
+         return rendu(d);
+     },
+     Code::entreeIllisible, "est vide (0 octet)"},
     {"pas_de_l_audio",
      [](const Dossier& d) {
          (d / "piste.wav").replaceWithText("ceci n'est pas un son\n");
@@ -77,14 +89,27 @@ const CasErreur casErreurs[] = {
          bonnePiste(d);
          return std::vector<std::string>{"rendu", d.chemin("piste.wav"), d.chemin("absent") + "/sortie.wav"};
      },
-     Code::sortieImpossible, "Impossible d'écrire"},
+     Code::sortieImpossible, "n'existe pas"},
     {"sortie_est_un_dossier",
      [](const Dossier& d) {
          bonnePiste(d);
          (d / "sortie.wav").createDirectory();
          return rendu(d);
      },
-     Code::sortieImpossible, "Impossible d'écrire"},
+     Code::sortieImpossible, "c'est un dossier existant ; donne le nom du fichier à écrire"},
+    {"dossier_de_sortie_non_inscriptible",
+     [](const Dossier& d) {
+         bonnePiste(d);
+         // Même l'administrateur n'y crée rien.
+         return std::vector<std::string>{"rendu", d.chemin("piste.wav"), "/sys/kernel/sortie.wav"};
+     },
+     Code::sortieImpossible, "n'est pas inscriptible (permission refusée)"},
+    {"lot_sur_un_fichier",
+     [](const Dossier& d) {
+         bonnePiste(d);
+         return std::vector<std::string>{"lot", d.chemin("piste.wav"), d.chemin("rendus")};
+     },
+     Code::entreeIllisible, "est un fichier : lot attend un dossier"},
     {"etat_introuvable", [](const Dossier& d) { bonnePiste(d); return rendu(d, {"--etat", d.chemin("absent.bin")}); },
      Code::etatRefuse, "introuvable"},
     {"etat_etranger",

@@ -71,17 +71,27 @@ std::string enColonne(std::string tete, const std::string& texte, size_t colonne
     return tout + ligne + "\n";
 }
 
+// Un morceau que la coupure des lignes garde entier : « de -9 à 3 dB/oct ».
+std::string colle(std::string morceau)
+{
+    std::string tout;
+    for (const char c : morceau)
+        tout += c == ' ' ? insecable : std::string(1, c);
+    return tout;
+}
+
 std::string ligneOption(const DefinitionOption& d, const std::string& pour)
 {
     std::string texte = d.aide;
     const std::string unite = *d.unite != '\0' ? std::string(" ") + d.unite : std::string();
     if (d.plage) {
-        texte += insecable + "; de " + nombreFrancais(d.plage->minimum, 0) + " à " + nombreFrancais(d.plage->maximum, 0) + unite;
+        texte += insecable + "; " + colle("de " + nombreFrancais(d.plage->minimum, 0) + " à " +
+                                          nombreFrancais(d.plage->maximum, 0) + unite);
         if (d.plage->pas > 0 && d.plage->pas != 1.0)
-            texte += ", par pas de " + nombreFrancais(d.plage->pas, 1);
+            texte += ", " + colle("par pas de " + nombreFrancais(d.plage->pas, 1));
     }
     if (!d.defaut.empty())
-        texte += insecable + "; défaut : " + d.defaut + (d.plage ? unite : std::string());
+        texte += insecable + "; défaut : " + colle(d.defaut + (d.plage ? unite : std::string()));
     if (!pour.empty())
         texte += " [" + pour + "]";
     return enColonne(std::string("  ") + d.nom + (d.valeur != nullptr ? std::string(" ") + d.valeur : ""), texte + ".");

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "analyse/cible.h"
 #include "moteur/quantite.h"
 #include "processeur/parametres.h"
 #include "talve/aide.h"
@@ -83,10 +84,10 @@ int executer(const Options& o, Avis& avis)
 
     Choix choix;
     choix.piste = o.piste ? juce::String::fromUTF8(o.piste->c_str()) : entree.getFileNameWithoutExtension();
-    choix.amount = o.amount;
+    choix.amount = auPas("--amount", o.amount, amountPas, "%", avis);
     choix.famille = o.famille;
     choix.cible = o.cible;
-    choix.pente = o.pente;
+    choix.pente = auPas("--pente", o.pente, pentePas, "dB/oct", avis);
     choix.bypass = o.bypass;
     if (o.reference)
         choix.reference = ecouterFichierReference(fichier(*o.reference));
@@ -110,7 +111,6 @@ int executer(const Options& o, Avis& avis)
         etatAppris = *etatDonne;
     } else {
         auto ecoute = ouvrirPlugin(etatDonne ? &*etatDonne : nullptr, choix, piste);
-        direArrondis(*ecoute, choix, avis);
         if (!apprisDe(*ecoute).appris)
             lecture = apprendre(*ecoute, piste, progression);
         if (o.commande == Commande::analyse) {
@@ -123,8 +123,6 @@ int executer(const Options& o, Avis& avis)
 
     // Le rendu : une instance neuve reçoit l'état appris, comme un projet rouvert.
     auto rendu = ouvrirPlugin(&etatAppris, choix, piste);
-    if (apprisDonne.appris)
-        direArrondis(*rendu, choix, avis);
     mettreEnPlace(*rendu, choix, piste);
     const auto sonies = rendre(*rendu, piste, *sortie, progression);
     if (o.etatSortie)
@@ -153,8 +151,13 @@ int main(int argc, char* argv[])
         Avis avis(options.silencieux);
         for (const auto& a : optionsSansEffet(options))
             avis.dire(a);
-        if (options.commande == Commande::lot)
-            return executerLot(options, avis);
+        if (options.commande == Commande::lot) {
+            // Les arrondis se disent une fois pour tout le lot ; chaque rendu reçoit la valeur arrondie.
+            auto arrondies = options;
+            arrondies.amount = auPas("--amount", options.amount, talve::amountPas, "%", avis);
+            arrondies.pente = auPas("--pente", options.pente, talve::pentePas, "dB/oct", avis);
+            return executerLot(arrondies, avis);
+        }
         const talve::hote::Session session;
         return executer(options, avis);
     } catch (const Echec& e) {

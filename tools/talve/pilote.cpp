@@ -101,17 +101,18 @@ std::unique_ptr<hote::HoteSansTete> ouvrirPlugin(const juce::MemoryBlock* etatHo
     return h;
 }
 
-void direArrondis(const hote::HoteSansTete& h, const Choix& choix, Avis& avis)
+std::optional<float> auPas(const char* option, std::optional<float> demande, float pas, const char* unite, Avis& avis)
 {
-    const auto dire = [&](const char* option, const char* id, std::optional<float> demande, float pas, const char* unite) {
-        const float garde = h.valeur(id);
-        if (demande && std::abs(garde - *demande) > pas / 100.0f)
-            avis.dire(std::string(option) + " " + nombreDemande(*demande) + " : le plug-in règle par pas de " +
-                      nombreFrancais(pas, 1) + " " + unite + ", " + nombreFrancais(garde, 1) + " " + unite +
-                      " appliqués.");
-    };
-    dire("--amount", idParametre::amount, choix.amount, amountPas, "%");
-    dire("--pente", idParametre::pente, choix.pente, pentePas, "dB/oct");
+    if (!demande)
+        return demande;
+    // Le paramètre ne montre et n'enregistre que des multiples de son pas, quand le plug-in se servirait de la
+    // valeur donnée : c'est elle qui passe, arrondie, pour que le rapport dise ce qui a été appliqué.
+    const float arrondi = std::round(*demande / pas) * pas;
+    if (std::abs(arrondi - *demande) > pas / 1000.0f)
+        avis.dire(std::string(option) + " " + nombreDemande(*demande) + " : le plug-in règle par pas de " +
+                  nombreFrancais(pas, 1) + " " + unite + ", " + nombreFrancais(arrondi, 1) + " " + unite +
+                  " appliqués.");
+    return arrondi;
 }
 
 bool bypassActif(const hote::HoteSansTete& h) { return h.valeur(idParametre::bypass) > seuilInterrupteur; }

@@ -37,8 +37,8 @@ int canauxTraites(const PisteAudio& piste);
 std::unique_ptr<hote::HoteSansTete> ouvrirPlugin(const juce::MemoryBlock* etatHote, const Choix& choix,
                                                  const PisteAudio& piste);
 
-// Dit les réglages que le plug-in a arrondis à son pas (--amount, --pente), et ce qu'il en a gardé.
-void direArrondis(const hote::HoteSansTete& h, const Choix& choix, Avis& avis);
+// Une valeur de --amount ou --pente arrondie au pas du paramètre ; l'arrondi est dit dans avis.
+std::optional<float> auPas(const char* option, std::optional<float> demande, float pas, const char* unite, Avis& avis);
 
 // Le bypass tel que l'hôte le tient.
 bool bypassActif(const hote::HoteSansTete& h);
