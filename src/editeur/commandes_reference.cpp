@@ -9,7 +9,7 @@ namespace talve {
 
 namespace {
 // En unités du dessin, dans la boîte des commandes.
-const juce::Rectangle<int> boiteChoisir{0, 0, 188, 28}, boiteViser{198, 0, 186, 28}, boiteOublier{394, 0, 98, 28};
+const juce::Rectangle<int> boiteChoisir{0, 0, 176, 28}, boiteViser{184, 0, 194, 28}, boiteOublier{386, 0, 174, 28};
 const char* const motifsFichiers = "*.wav;*.wave;*.aif;*.aiff";
 } // namespace
 

@@ -27,7 +27,7 @@ const R boiteReecouter{700, 540, 112, 32};
 const R boiteBypass{700, 580, 112, 32};
 const R boiteAmount{812, 534, 80, 84};
 // Au pied, à droite du texte : les commandes de la référence.
-const R boiteReference{404, 629, 492, 28};
+const R boiteReference{336, 629, 560, 28};
 
 // L'en-tête, où sont la pastille et les deux lignes : repeint à chaque rafraîchissement.
 const R zoneEntete{0, 0, 920, 110};
@@ -38,13 +38,21 @@ const R boiteReconnaissance{26, 68, 868, 20};
 const R boiteDetail{26, 88, 868, 18};
 constexpr float hauteurEtat = 12.0f, hauteurReconnaissance = 15.0f, hauteurDetail = 12.5f;
 
-// Curseur de pente : case de valeur à droite, et son opacité quand la pente libre n'est pas choisie.
+// Curseur de pente : case de valeur à droite.
 constexpr int caseLargeur = 86, caseHauteur = 24;
-constexpr float opaciteInactif = 0.35f;
 
 // Un nouvel état de la pastille s'entend tout de suite ; l'instrument et le détail quand le lecteur est libre.
 constexpr auto prioriteEtat = juce::AccessibilityHandler::AnnouncementPriority::medium;
 constexpr auto prioriteLignes = juce::AccessibilityHandler::AnnouncementPriority::low;
+
+// Une commande sans effet pour l'instant est grisée et ne réagit plus ; seul un changement la touche.
+void griser(juce::Component& commande, bool active)
+{
+    if (commande.isEnabled() == active)
+        return;
+    commande.setEnabled(active);
+    commande.setAlpha(active ? 1.0f : opaciteInactive);
+}
 }
 
 MatchEditor::Contenu::Contenu(MatchProcessor& p)
@@ -160,7 +168,7 @@ void MatchEditor::Contenu::rafraichir()
 
     composerTextes();
     actualiserInstrument();
-    actualiserPente();
+    actualiserVisee();
     vueSpectre.actualise(&affichage);
     vueCorrection.actualise(&affichage);
     repaint(zoneEntete);
@@ -209,13 +217,24 @@ void MatchEditor::Contenu::actualiserInstrument()
         choixInstrument.setSelectedId(1, juce::dontSendNotification);
 }
 
-void MatchEditor::Contenu::actualiserPente()
+void MatchEditor::Contenu::actualiserVisee()
 {
-    const bool libre = juce::roundToInt(valeurBrute(idParametre::cible)) == ciblePenteLibre;
-    if (curseurPente.isEnabled() == libre)
-        return;
-    curseurPente.setEnabled(libre);
-    curseurPente.setAlpha(libre ? 1.0f : opaciteInactif);
+    // Quand la correction vise une référence, la liste du bruit visé le dit à sa place, grisée ; la pente
+    // libre ne sert qu'à elle-même.
+    const bool reference = viseLaReference(affichage.releve);
+    const int cible = juce::roundToInt(valeurBrute(idParametre::cible));
+    griser(curseurPente, !reference && cible == ciblePenteLibre);
+    griser(choixCible, !reference);
+    if (reference) {
+        const auto texte = utf8("Référence « ") + utf8(affichage.releve.reference.nom.c_str()) + utf8(" »");
+        if (choixCible.getText() != texte)
+            choixCible.setText(texte, juce::dontSendNotification);
+    } else if (choixCible.getSelectedId() != cible + 1) {
+        choixCible.setSelectedId(cible + 1, juce::dontSendNotification);
+    }
+    const auto bulle = utf8(reference ? texteBulle::cibleRemplacee : texteBulle::cible);
+    if (choixCible.getTooltip() != bulle)
+        choixCible.setTooltip(bulle);
 }
 
 void MatchEditor::Contenu::appliquerPalette(const Palette& p)

@@ -59,7 +59,7 @@ public:
 private:
     float valeurBrute(const char* id) const;
     void actualiserInstrument();
-    void actualiserPente();
+    void actualiserVisee();
     void dessinerEntete(juce::Graphics& g) const;
     void dessinerEtat(juce::Graphics& g) const;
     void dessinerBandeau(juce::Graphics& g) const;

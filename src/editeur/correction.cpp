@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "editeur/legende.h"
 #include "editeur/look.h"
 #include "editeur/outils_dessin.h"
 #include "editeur/polices.h"
@@ -22,15 +23,14 @@ constexpr float plageNormale = 10.0f, plageLarge = 20.0f;
 
 const Rf boiteTitre{16, 6, 200, 18};
 constexpr float hauteurTitre = 11.5f;
-// La ligne des écarts occupe le reste de la ligne du titre, calée à droite.
-constexpr float gaucheEcarts = 150.0f, retraitEcarts = 16.0f, hauteurEcarts = 12.0f;
+// La légende des deux courbes suit le titre ; la ligne des écarts occupe le reste, calée à droite.
+constexpr float ecartLegende = 20.0f, ecartEcarts = 16.0f, retraitEcarts = 16.0f, hauteurEcarts = 12.0f;
 
 // Les plafonds : +6 / −9 dB à 100 %, le double à 200 %.
 constexpr float niveauxGrille[] = {12.0f, 6.0f, 0.0f, -9.0f, -18.0f};
 constexpr float alphaZero = 0.16f, alphaNiveau = 0.06f, alphaFrequence = 0.045f;
 constexpr float hauteurGraduation = 11.0f;
 const Rf boiteGraduation{6, 0, 30, 14};
-constexpr float seuilPlus = 0.5f;
 constexpr double frequencesGrille[] = {50, 100, 200, 500, 1000, 2000, 5000, 10000};
 
 constexpr float traitPleine = 1.1f, tiretPleine = 3.0f, espacePleine = 3.0f;
@@ -126,14 +126,6 @@ float plageCorrection(const Affichage* a)
     return plusGrand > plageNormale ? plageLarge : plageNormale;
 }
 
-juce::String texteNiveau(float v)
-{
-    if (v == 0.0f)
-        return "0";
-    const auto nombre = texteNombre(v, 0);
-    return v > seuilPlus ? "+" + nombre : nombre.replace("-", utf8("−"));
-}
-
 juce::String ligneEcarts(const Affichage& a)
 {
     const auto n = [](float x) { return texteNombre(x, 1); };
@@ -179,15 +171,20 @@ void Correction::paint(juce::Graphics& g)
     g.setColour(p.texte);
     g.setFont(policeTitre(hauteurTitre));
     g.drawText(etiquette::correction.ecrits, boiteTitre, juce::Justification::centredLeft, true);
+    const float finTitre = boiteTitre.getX() + g.getCurrentFont().getStringWidthFloat(etiquette::correction.ecrits);
     dessinerGrille(g, p, r);
     if (affichage == nullptr || !affichage->courbePresente)
         return;
 
+    Legende legende(g, p, finTitre + ecartLegende, boiteTitre.getCentreY());
+    legende.articleDegrade(utf8("appliquée"));
+    legende.article(p.texteDiscret.withAlpha(alphaPleine), utf8("à 100 %"), true);
     const auto ligne = ligneTitre(*affichage);
     if (ligne.isNotEmpty()) {
+        const float gauche = legende.fin() + ecartEcarts;
         g.setColour(p.texteDoux);
         g.setFont(policeSimple(hauteurEcarts));
-        g.drawText(ligne, Rf{gaucheEcarts, boiteTitre.getY(), w - gaucheEcarts - retraitEcarts, boiteTitre.getHeight()},
+        g.drawText(ligne, Rf{gauche, boiteTitre.getY(), w - gauche - retraitEcarts, boiteTitre.getHeight()},
                    juce::Justification::centredRight, true);
     }
     dessinerCourbes(g, p, r, *affichage);

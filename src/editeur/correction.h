@@ -3,14 +3,12 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include "editeur/coeur/affichage.h"
+#include "editeur/textes.h"
 
 namespace talve {
 
 // ±10 dB, ou ±20 dB dès que la correction appliquée dépasse 10 dB (au-delà de 100 %).
 float plageCorrection(const Affichage* affichage);
-
-// Étiquette d'une ligne de niveau : « +6 », « 0 », « −9 » avec le vrai signe moins.
-juce::String texteNiveau(float niveauDb);
 
 // Les écarts à la pente visée avant et après la correction, sur la ligne du titre.
 juce::String ligneEcarts(const Affichage& affichage);

@@ -74,6 +74,25 @@ juce::Font Look::getLabelFont(juce::Label& etiquette)
     return etiquette.getFont();
 }
 
+void Look::drawLabel(juce::Graphics& g, juce::Label& etiquette)
+{
+    // Grisée, une commande l'est tout entière par son opacité : son texte n'est pas pâli une seconde fois.
+    if (etiquette.isEnabled() || etiquette.isBeingEdited()) {
+        LookAndFeel_V4::drawLabel(g, etiquette);
+        return;
+    }
+    g.fillAll(etiquette.findColour(juce::Label::backgroundColourId));
+    const auto police = getLabelFont(etiquette);
+    const auto zone = getLabelBorderSize(etiquette).subtractedFrom(etiquette.getLocalBounds());
+    g.setColour(etiquette.findColour(juce::Label::textColourId));
+    g.setFont(police);
+    g.drawFittedText(etiquette.getText(), zone, etiquette.getJustificationType(),
+                     juce::jmax(1, static_cast<int>(static_cast<float>(zone.getHeight()) / police.getHeight())),
+                     etiquette.getMinimumHorizontalScale());
+    g.setColour(etiquette.findColour(juce::Label::outlineColourId));
+    g.drawRect(etiquette.getLocalBounds());
+}
+
 juce::Label* Look::createSliderTextBox(juce::Slider& curseur)
 {
     auto* caseValeur = LookAndFeel_V4::createSliderTextBox(curseur);

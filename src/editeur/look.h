@@ -20,6 +20,7 @@ public:
     void positionComboBoxText(juce::ComboBox& liste, juce::Label& etiquette) override;
 
     juce::Font getLabelFont(juce::Label& etiquette) override;
+    void drawLabel(juce::Graphics& g, juce::Label& etiquette) override;
 
     // La case de valeur de JUCE, qui garde le clavier quand sa saisie se termine.
     juce::Label* createSliderTextBox(juce::Slider& curseur) override;

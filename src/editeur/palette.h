@@ -21,4 +21,9 @@ struct Palette {
     static const Palette clair;
 };
 
+// Une commande sans effet pour l'instant (la pente hors de la pente libre, le bruit visé quand une référence
+// l'est) est grisée par son opacité ; son texte reste lisible, au moins 4,5 : 1 sur le bandeau dans les
+// deux thèmes.
+inline constexpr float opaciteInactive = 0.6f;
+
 } // namespace talve

@@ -52,6 +52,15 @@ float RepereSpectre::x(double f) const
 
 float RepereSpectre::y(float niveauDb) const { return trace.getY() + (sommetDb - niveauDb) / etendueDb * trace.getHeight(); }
 
+std::vector<LigneNiveau> RepereSpectre::lignesNiveau() const
+{
+    std::vector<LigneNiveau> lignes;
+    for (float v = std::floor(sommetDb / pasGrilleDb) * pasGrilleDb; v >= sommetDb - etendueDb; v -= pasGrilleDb)
+        if (v < sommetDb || v == 0.0f)
+            lignes.push_back({v, std::fmod(v, pasEtiquettesDb) == 0.0f});
+    return lignes;
+}
+
 juce::Rectangle<int> RepereSpectre::coupe() const
 {
     return {juce::roundToInt(trace.getX()), juce::roundToInt(trace.getY() - debordCoupe),

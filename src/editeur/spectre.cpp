@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "editeur/legende_spectre.h"
+#include "editeur/legende.h"
 #include "editeur/look.h"
 #include "editeur/outils_dessin.h"
 #include "editeur/polices.h"
@@ -16,14 +16,15 @@ namespace talve {
 namespace {
 using Rf = juce::Rectangle<float>;
 
-constexpr int nbLignesNiveau = 9;
-
-constexpr float alphaLigneNiveau = 0.045f, alphaLigneFrequence = 0.06f;
+// Le 0 dB ressort comme le zéro de la correction ; les autres niveaux restent discrets.
+constexpr float alphaLigneNiveau = 0.045f, alphaLigneZero = 0.16f, alphaLigneFrequence = 0.06f;
 constexpr float hauteurGraduation = 11.0f;
 constexpr float largeurGraduation = 40.0f, hauteurBoiteGraduation = 14.0f, ecartGraduation = 4.0f;
 constexpr double frequencesGrille[] = {20, 50, 100, 200, 500, 1000, 2000, 5000, 10000, 20000};
 constexpr double kilo = 1000.0;
-const Rf boitePas{6, 0, 30, 14}; // à la hauteur de la première ligne
+// L'étiquette d'un niveau, calée à droite contre le tracé, à la hauteur de sa ligne ; l'unité au-dessus.
+const Rf boiteNiveau{6, 0, 30, 14};
+const Rf boiteUnite{6, 9, 30, 16};
 
 constexpr float alphaZone = 0.035f, alphaCoeur = 0.045f;
 constexpr float traitBruit = 1.0f, tiretBruit = 2.0f, espaceBruit = 3.0f;
@@ -33,7 +34,7 @@ constexpr float traitVisee = 1.6f, tiretVisee = 6.0f, espaceVisee = 4.0f;
 constexpr juce::uint8 alphaVisee = 230;
 constexpr float traitApres = 2.2f, alphaApresContourne = 0.35f;
 
-constexpr float retraitLegende = 6.0f;
+constexpr float retraitLegende = 6.0f, milieuLegende = 17.0f;
 constexpr float hauteurMessage = 15.0f;
 // La note sur la pente visée, en haut du tracé : l'échelle y laisse au moins 4 dB libres au-dessus des courbes.
 constexpr float hauteurNote = 12.5f, hauteurBoiteNote = 16.0f, ecartNote = 2.0f;
@@ -111,16 +112,22 @@ void Spectre::dessinerGrille(juce::Graphics& g, const RepereSpectre& r) const
 {
     const auto& p = paletteDe(*this);
     const auto t = r.trace;
-    if (t.getWidth() > 0) {
-        g.setColour(couleurGrille(p, alphaLigneNiveau));
-        for (int k = 1; k <= nbLignesNiveau; ++k) {
-            const float y =
-                std::trunc(t.getY() + k * RepereSpectre::pasGrilleDb / RepereSpectre::etendueDb * t.getHeight());
-            g.fillRect(t.getX(), y, t.getWidth(), 1.0f);
+    g.setFont(policeSimple(hauteurGraduation));
+    for (const auto& ligne : r.lignesNiveau()) {
+        const float y = r.y(ligne.niveauDb);
+        if (t.getWidth() > 0) {
+            g.setColour(couleurGrille(p, ligne.niveauDb == 0.0f ? alphaLigneZero : alphaLigneNiveau));
+            g.fillRect(t.getX(), std::trunc(y), t.getWidth(), 1.0f);
+        }
+        if (ligne.etiquetee) {
+            g.setColour(p.texteDiscret);
+            g.drawText(texteNiveau(ligne.niveauDb), boiteNiveau.withY(y - boiteNiveau.getHeight() / 2),
+                       juce::Justification::centredRight, true);
         }
     }
+    g.setColour(p.texteDiscret);
+    g.drawText("dB", boiteUnite, juce::Justification::centredRight, true);
 
-    g.setFont(policeSimple(hauteurGraduation));
     for (const double f : frequencesGrille) {
         const float x = r.x(f);
         if (t.getHeight() > 0) {
@@ -140,8 +147,6 @@ void Spectre::dessinerGrille(juce::Graphics& g, const RepereSpectre& r) const
         g.drawText(graduation(f), Rf{gauche, t.getBottom() + ecartGraduation, largeurGraduation, hauteurBoiteGraduation},
                    justification, true);
     }
-    g.drawText("6 dB", boitePas.withY(t.getY() + t.getHeight() / nbLignesNiveau - boitePas.getHeight() / 2),
-               juce::Justification::centredLeft, true);
 }
 
 void Spectre::dessinerCourbes(juce::Graphics& g, const RepereSpectre& r, const TraceSpectre& t) const
@@ -173,13 +178,14 @@ void Spectre::dessinerLegende(juce::Graphics& g, const RepereSpectre& r, const T
 {
     using S = ArticleLegende::Sorte;
     const auto& p = paletteDe(*this);
-    LegendeSpectre legende(g, p, r.trace.getX() + retraitLegende);
+    Legende legende(g, p, r.trace.getX() + retraitLegende, milieuLegende);
     for (const auto& article : t.legende) {
         switch (article.sorte) {
         case S::piste: legende.article(p.texteDoux, article.texte, false); break;
         case S::visee: legende.article(p.rose, article.texte, true); break;
         case S::apres: legende.article(p.vert, article.texte, false); break;
-        case S::zone: legende.zone(article.texte); break;
+        case S::zone: legende.zone(article.texte, false); break;
+        case S::coeur: legende.zone(article.texte, true); break;
         case S::bruit: legende.article(p.texteDiscret, article.texte, true); break;
         }
     }

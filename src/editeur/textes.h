@@ -10,4 +10,7 @@ juce::String utf8(const char* texte);
 // x avec d décimales en virgule fixe, virgule décimale, jamais de « -0,0 ».
 juce::String texteNombre(double x, int decimales);
 
+// Étiquette d'une ligne de niveau : « +6 », « 0 », « −9 » avec le vrai signe moins.
+juce::String texteNiveau(float niveauDb);
+
 } // namespace talve

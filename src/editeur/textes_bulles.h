@@ -11,6 +11,8 @@ inline constexpr const char* instrument =
     "L'instrument. Auto = reconnu tout seul (le nom de la piste d'abord, puis le son). Choisis-le à la main s'il se trompe : la courbe est refaite tout de suite, sans réécouter. Chaque instrument a sa zone utile (jamais de grave monté sur une voix, ni d'aigu sur une basse).";
 inline constexpr const char* cible =
     "Le bruit visé : rose (−3 dB/oct, comme un mix équilibré), blanc (plus brillant), brun (plus sombre), ou une pente libre.";
+inline constexpr const char* cibleRemplacee =
+    "La référence est visée à la place du bruit. Éteins « VISER LA RÉFÉRENCE » pour revenir au bruit choisi ici.";
 inline constexpr const char* pente =
     "La pente libre (dB par octave, au sens des analyseurs : rose = −3, blanc = 0, brun = −6).";
 inline constexpr const char* reecouter =
@@ -22,7 +24,7 @@ inline constexpr const char* chargerReference =
 inline constexpr const char* viserReference =
     "Vise la forme de la référence chargée plutôt que la pente, dans la zone de l'instrument, au même volume. Sans référence, la pente reste visée.";
 inline constexpr const char* effacerReference =
-    "Oublie la référence : la pente visée revient.";
+    "Efface la référence chargée : son spectre sort du projet (le fichier n'est pas touché) et la pente visée revient.";
 inline constexpr const char* amount =
     "La part de la correction appliquée, de 0 à 200 %. 50 % par défaut (prudent) ; 100 % (le repère) = la correction complète ; au-delà, elle est renforcée, jusqu'au double à 200 %. Le volume est compensé à chaque position.";
 

@@ -16,7 +16,7 @@ inline constexpr Mots reecouter{"RÉÉCOUTER", "Réécouter"};
 inline constexpr Mots bypass{"BYPASS", "Bypass"};
 inline constexpr Mots chargerReference{"Charger une référence…", "Charger une référence"};
 inline constexpr Mots viserReference{"VISER LA RÉFÉRENCE", "Viser la référence"};
-inline constexpr Mots effacerReference{"EFFACER", "Effacer la référence"};
+inline constexpr Mots effacerReference{"EFFACER LA RÉFÉRENCE", "Effacer la référence"};
 inline constexpr Mots amount{"AMOUNT", "Amount"};
 inline constexpr Mots correction{"CORRECTION", "Correction"};
 // La carte du spectre n'a pas de titre écrit : sa bulle commence par ces mots.

@@ -54,6 +54,8 @@ void poserLegende(TraceSpectre& t, const Affichage& a, const RepereSpectre& r)
     if (vue(t.apres))
         ajouter(S::apres, utf8("après (même volume)"));
     ajouter(S::zone, utf8("zone de l'instrument"));
+    // Plus marqué dans la zone : le cœur, où se mesurent les écarts de la carte de la correction.
+    ajouter(S::coeur, utf8("son cœur (écarts mesurés)"));
     if (vue(t.bruit))
         ajouter(S::bruit, "bruit de fond");
 }

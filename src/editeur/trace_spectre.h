@@ -11,7 +11,7 @@
 namespace talve {
 
 struct ArticleLegende {
-    enum class Sorte { piste, visee, apres, zone, bruit };
+    enum class Sorte { piste, visee, apres, zone, coeur, bruit };
     Sorte sorte;
     juce::String texte;
 };

@@ -84,7 +84,8 @@ TEST_F(Editeur, PenteActiveSeulementEnPenteLibre)
     auto& curseur = contenu().curseur();
     auto& cible = *processeur.parametres.getParameter("cible");
     struct Etape { float cible; bool actif; float opacite; };
-    const Etape etapes[] = {{0, false, 0.35f}, {3, true, 1.0f}, {1, false, 0.35f}, {2, false, 0.35f}, {3, true, 1.0f}};
+    const float grise = opaciteInactive;
+    const Etape etapes[] = {{0, false, grise}, {3, true, 1.0f}, {1, false, grise}, {2, false, grise}, {3, true, 1.0f}};
     for (const auto& e : etapes) {
         test::automatiser(cible, e.cible);
         editeur.timerCallback();

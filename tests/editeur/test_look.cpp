@@ -1,6 +1,8 @@
 // L'apparence des widgets de JUCE : listes (flèche, contour de focus) et boutons selon leur état.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "editeur/look.h"
 #include "editeur/palette.h"
 #include "outils_test.h"
@@ -85,6 +87,68 @@ TEST_F(LookWidgets, FondEtContourDesBoutonsSelonLEtat)
             EXPECT_EQ(image.getPixelAt(20 * 4, 16 * 4), c.fond) << c.nom;
             EXPECT_EQ(image.getPixelAt(56 * 4, 2), c.contour) << c.nom;
         }
+    }
+}
+
+// Le rapport de contraste des règles d'accessibilité du web : (L1 + 0,05) / (L2 + 0,05).
+double contraste(juce::Colour a, juce::Colour b)
+{
+    const auto luminance = [](juce::Colour c) {
+        const auto lineaire = [](float v) {
+            return v <= 0.04045f ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * lineaire(c.getFloatRed()) + 0.7152 * lineaire(c.getFloatGreen()) +
+               0.0722 * lineaire(c.getFloatBlue());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Sur le bandeau, comme dans l'éditeur : une liste et un curseur grisés gardent un texte lisible
+// (au moins 4,5 : 1 entre le trait de ses lettres et le fond), dans les deux thèmes.
+TEST(CommandesGrisees, LeTexteResteLisibleSurLeBandeau)
+{
+    struct Bandeau : juce::Component {
+        juce::Colour fond;
+        void paint(juce::Graphics& g) override { g.fillAll(fond); }
+    };
+    for (const bool sombre : {true, false}) {
+        const auto& p = sombre ? Palette::sombre : Palette::clair;
+        Look look;
+        look.appliquePalette(p);
+        Bandeau bandeau;
+        bandeau.fond = p.bandeauBas;
+        bandeau.setLookAndFeel(&look);
+        bandeau.setSize(420, 40);
+        juce::ComboBox liste;
+        liste.setText("Référence « Mix final »", juce::dontSendNotification);
+        juce::Slider curseur(juce::Slider::LinearHorizontal, juce::Slider::TextBoxRight);
+        curseur.setTextBoxStyle(juce::Slider::TextBoxRight, false, 86, 24);
+        curseur.setColour(juce::Slider::textBoxTextColourId, p.champTexte);
+        curseur.setRange(-9.0, 3.0, 0.5);
+        curseur.setValue(-8.0);
+        for (auto* c : std::initializer_list<juce::Component*>{&liste, &curseur}) {
+            bandeau.addAndMakeVisible(c);
+            c->setEnabled(false);
+            c->setAlpha(opaciteInactive);
+        }
+        liste.setBounds(4, 3, 236, 34);
+        curseur.setBounds(244, 3, 176, 34);
+
+        constexpr float echelle = 4.0f;
+        const auto image = bandeau.createComponentSnapshot(bandeau.getLocalBounds(), true, echelle);
+        // Le trait le plus marqué dans le texte de chaque commande, contre le fond de la commande.
+        const auto lePlusMarque = [&](juce::Rectangle<int> texte, juce::Point<int> fond) {
+            const auto f = image.getPixelAt(fond.x * 4, fond.y * 4);
+            double meilleur = 1.0;
+            for (int y = texte.getY() * 4; y < texte.getBottom() * 4; ++y)
+                for (int x = texte.getX() * 4; x < texte.getRight() * 4; ++x)
+                    meilleur = std::max(meilleur, contraste(image.getPixelAt(x, y), f));
+            return meilleur;
+        };
+        EXPECT_GE(lePlusMarque({16, 12, 150, 16}, {200, 8}), 4.5) << (sombre ? "sombre" : "clair") << " : la liste";
+        EXPECT_GE(lePlusMarque({340, 12, 76, 16}, {338, 10}), 4.5) << (sombre ? "sombre" : "clair") << " : la pente";
+        bandeau.setLookAndFeel(nullptr);
     }
 }
 

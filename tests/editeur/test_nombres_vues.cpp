@@ -132,6 +132,37 @@ TEST(RepereSpectre, LogEnFrequenceEt54DbSurLaHauteur)
     EXPECT_GT(r.y(-100.0f), 32.0f + 244.0f) << "pas borné : la découpe s'en charge";
 }
 
+// Les lignes de niveau sont des niveaux fixes : elles glissent avec l'échelle, leurs étiquettes restent
+// rondes, et le 0 dB se marque dès qu'il est dans le tracé, bord du haut compris.
+TEST(RepereSpectre, LignesDeNiveauFixesEtiqueteesTousLesDouzeDb)
+{
+    struct Cas {
+        const char* nom;
+        float sommet;
+        std::vector<float> lignes, etiquetees;
+    };
+    const Cas cas[] = {
+        {"sommet à -6 dB", -6.0f, {-12, -18, -24, -30, -36, -42, -48, -54, -60}, {-12, -24, -36, -48, -60}},
+        {"sommet à 0 dB", 0.0f, {0, -6, -12, -18, -24, -30, -36, -42, -48, -54}, {0, -12, -24, -36, -48}},
+        {"sommet à +6 dB", 6.0f, {0, -6, -12, -18, -24, -30, -36, -42, -48}, {0, -12, -24, -36, -48}},
+        {"en glissant", -16.5f, {-18, -24, -30, -36, -42, -48, -54, -60, -66}, {-24, -36, -48, -60}},
+    };
+    for (const auto& c : cas) {
+        const auto r = RepereSpectre::pour(872, 300, c.sommet, 48000);
+        std::vector<float> lignes, etiquetees;
+        for (const auto& l : r.lignesNiveau()) {
+            lignes.push_back(l.niveauDb);
+            if (l.etiquetee)
+                etiquetees.push_back(l.niveauDb);
+            EXPECT_GE(r.y(l.niveauDb), r.trace.getY()) << c.nom << " : dans le tracé";
+            EXPECT_LE(r.y(l.niveauDb), r.trace.getBottom()) << c.nom << " : dans le tracé";
+        }
+        EXPECT_EQ(lignes, c.lignes) << c.nom;
+        EXPECT_EQ(etiquetees, c.etiquetees) << c.nom;
+    }
+    EXPECT_EQ(texteNiveau(-24.0f), utf8("−24"));
+}
+
 Affichage avecPic(float pic)
 {
     Affichage a;

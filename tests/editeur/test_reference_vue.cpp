@@ -90,6 +90,16 @@ TEST_F(ReferenceVue, ChargeeViseeDiteEtEffacee)
         legende |= article.sorte == S::visee && article.texte == utf8("visé : référence « Mix final »");
     EXPECT_TRUE(legende);
     EXPECT_TRUE(ligneTitre(a).startsWith(utf8("écart à la référence"))) << ligneTitre(a);
+    // La liste du bruit visé dit ce qui l'est à sa place, grisée ; la pente aussi est sans effet.
+    auto& cible = contenu().listeCible();
+    EXPECT_FALSE(cible.isEnabled());
+    EXPECT_NEAR(cible.getAlpha(), opaciteInactive, 1.0f / 255);
+    EXPECT_EQ(cible.getText(), utf8("Référence « Mix final »"));
+    EXPECT_TRUE(cible.getTooltip().contains(utf8("VISER LA RÉFÉRENCE"))) << cible.getTooltip();
+    EXPECT_EQ(test::valeurPropre(*processeur.parametres.getParameter(idParametre::cible)), 0.0f)
+        << "le paramètre garde le bruit choisi";
+    EXPECT_FALSE(contenu().curseur().isEnabled());
+    EXPECT_EQ(contenu().reference().boutonEffacer().getButtonText(), utf8("EFFACER LA RÉFÉRENCE"));
     const auto image = editeur.createComponentSnapshot(editeur.getLocalBounds());
     const auto capture = juce::File(TALVE_CAPTURES).getChildFile("reference.png");
     capture.getParentDirectory().createDirectory();
@@ -111,6 +121,9 @@ TEST_F(ReferenceVue, ChargeeViseeDiteEtEffacee)
     EXPECT_FALSE(contenu().affichageCourant().releve.reference.presente);
     EXPECT_FALSE(contenu().affichageCourant().releve.copieAppris.surReference);
     EXPECT_TRUE(detail().contains(utf8("Aucune référence chargée"))) << detail();
+    EXPECT_TRUE(cible.isEnabled());
+    EXPECT_FLOAT_EQ(cible.getAlpha(), 1.0f);
+    EXPECT_EQ(cible.getText(), utf8("Bruit rose (−3 dB/oct)")) << "le bruit choisi revient";
 }
 
 } // namespace

@@ -53,19 +53,19 @@ TEST(VuesSansVisee, LaLegendeNeNommeQueCeQuiSeVoitEtLesMotsDisentCeQuiManque)
              a.releve.aSpectre = true;
              a.releve.spectreAffiche = s;
          }, {S::piste}, "", ""},
-        {"ligne visée", [](Affichage&) {}, {S::piste, S::visee, S::apres, S::zone}, "", nullptr},
+        {"ligne visée", [](Affichage&) {}, {S::piste, S::visee, S::apres, S::zone, S::coeur}, "", nullptr},
         {"avec bruit de fond", [](Affichage& a) {
              a.releve.copieAppris.aBruit = true;
              a.releve.copieAppris.bruit = bandesUniformes(-60.0f);
-         }, {S::piste, S::visee, S::apres, S::zone, S::bruit}, "", nullptr},
+         }, {S::piste, S::visee, S::apres, S::zone, S::coeur, S::bruit}, "", nullptr},
         {"bruit de fond sous l'échelle", [](Affichage& a) {
              a.releve.copieAppris.aBruit = true;
              a.releve.copieAppris.bruit = bandesUniformes(-120.0f);
-         }, {S::piste, S::visee, S::apres, S::zone}, "", nullptr},
+         }, {S::piste, S::visee, S::apres, S::zone, S::coeur}, "", nullptr},
         {"zone trop étroite", [](Affichage& a) {
              a.releve.dessin.aVisee = false;
              a.releve.dessin.visee = {};
-         }, {S::piste, S::apres, S::zone},
+         }, {S::piste, S::apres, S::zone, S::coeur},
          "Pas de pente visée : la zone de l'instrument est trop étroite pour corriger.",
          "pas de pente visée : aucun écart à mesurer"},
         {"pas de zone", [](Affichage& a) {
@@ -77,7 +77,7 @@ TEST(VuesSansVisee, LaLegendeNeNommeQueCeQuiSeVoitEtLesMotsDisentCeQuiManque)
              for (int j = d.zoneBas - 2; j <= d.zoneHaut + 2; ++j)
                  d.lisse[static_cast<size_t>(j)] = -100.0f;
              d.visee.fill(-100.0f);
-         }, {S::piste, S::zone},
+         }, {S::piste, S::zone, S::coeur},
          "Pente visée sous l'échelle : la zone de l'instrument est bien plus faible que le reste de la piste.",
          nullptr},
         {"réécoute", [](Affichage& a) { a.releve.reecoute = true; }, {S::piste}, "", ""},
@@ -184,7 +184,7 @@ TEST_F(VuesJouees, UneFamilleChoisieLoinSousLaPisteSortDeLEchelle)
     ASSERT_EQ(a.releve.copieAppris.famille, charley);
     ASSERT_TRUE(a.releve.dessin.aVisee);
     const auto t = editeur.contenuEditeur().spectre().trace();
-    EXPECT_EQ(sortes(t), (std::vector<S>{S::piste, S::zone})) << "ni pente visée ni courbe corrigée dans l'échelle";
+    EXPECT_EQ(sortes(t), (std::vector<S>{S::piste, S::zone, S::coeur})) << "ni pente visée ni courbe corrigée dans l'échelle";
     EXPECT_EQ(t.note,
               utf8("Pente visée sous l'échelle : la zone de l'instrument est bien plus faible que le reste de la piste."));
     capturer("vues_g_hors_echelle.png");
