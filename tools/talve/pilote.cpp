@@ -11,6 +11,7 @@
 #include "talve/suivi_rendu.h"
 #include "talve/echec.h"
 #include "talve/etat_fichier.h"
+#include "talve/mots.h"
 
 namespace talve::cli {
 
@@ -93,7 +94,7 @@ std::unique_ptr<hote::HoteSansTete> ouvrirPlugin(const juce::MemoryBlock* etatHo
     // Le bypass n'est posé qu'à la mise en place : il ne change rien à l'écoute.
     const int canaux = canauxTraites(piste);
     if (!h->disposer(canaux, canaux))
-        throw Echec{Code::plugin, "Le plug-in refuse " + std::to_string(canaux) + " canal(aux)."};
+        throw Echec{Code::plugin, "Le plug-in refuse " + compte(canaux, "canal", "canaux") + "."};
     // Un export hors ligne : le plug-in attend son travailleur, rien ne se perd et le même fichier donne
     // le même résultat, machine chargée ou non.
     h->rendreHorsLigne(true);
