@@ -1,6 +1,7 @@
 #pragma once
 // Ce que les tests de l'éditeur partagent : événements synthétisés, journal des gestes, pixels.
 #include <gtest/gtest.h>
+#include <juce_audio_formats/juce_audio_formats.h>
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include "editeur/look.h"
 #include "editeur/coeur/valeurs_vues.h"
 #include "familles/familles.h"
+#include "hote/piste.h"
 #include "processeur/match_processor.h"
 
 namespace talve::test {
@@ -116,6 +118,19 @@ inline Appris apprisReconnu(int famille)
     appris.source = sourceNom;
     appris.nom = "Lead Vox";
     return appris;
+}
+
+// Une référence d'essai : 25 s de bruit rose façonné (une bosse à 700 Hz, un creux à 3 kHz), en WAV.
+inline juce::File ecrireReference(const juce::File& f, double frequence)
+{
+    juce::AudioBuffer<float> son(2, static_cast<int>(25.0 * frequence));
+    hote::PisteInegale(frequence, 3, {{700.0, 2.0, 8.0f}, {3000.0, 2.0, -6.0f}}).remplir(son);
+    auto flux = std::make_unique<juce::FileOutputStream>(f);
+    juce::WavAudioFormat wav;
+    std::unique_ptr<juce::AudioFormatWriter> ecrivain(wav.createWriterFor(flux.get(), frequence, 2, 24, {}, 0));
+    flux.release();
+    EXPECT_TRUE(ecrivain->writeFromAudioSampleBuffer(son, 0, son.getNumSamples()));
+    return f;
 }
 
 // Attend que le relevé du travailleur remplisse la condition (le travailleur a son fil), 10 s au plus.

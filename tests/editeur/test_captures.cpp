@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <juce_audio_formats/juce_audio_formats.h>
-
 #include "editeur/contenu.h"
 #include "hote/piste.h"
 #include "outils_test.h"
@@ -44,18 +42,7 @@ protected:
             editeur.timerCallback();
     }
 
-    juce::File reference()
-    {
-        const auto f = dossier.getChildFile("Mix final.wav");
-        juce::AudioBuffer<float> son(2, static_cast<int>(25.0 * frequence));
-        hote::PisteInegale(frequence, 3, {{700.0, 2.0, 8.0f}, {3000.0, 2.0, -6.0f}}).remplir(son);
-        auto flux = std::make_unique<juce::FileOutputStream>(f);
-        juce::WavAudioFormat wav;
-        std::unique_ptr<juce::AudioFormatWriter> ecrivain(wav.createWriterFor(flux.get(), frequence, 2, 24, {}, 0));
-        flux.release();
-        EXPECT_TRUE(ecrivain->writeFromAudioSampleBuffer(son, 0, son.getNumSamples()));
-        return f;
-    }
+    juce::File reference() { return test::ecrireReference(dossier.getChildFile("Mix final.wav"), frequence); }
 
     // La fenêtre entière à chaque taille, dans chaque thème.
     void capturer(const char* etat)

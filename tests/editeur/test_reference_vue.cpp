@@ -4,14 +4,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <juce_audio_formats/juce_audio_formats.h>
-
 #include "editeur/contenu.h"
 #include "editeur/correction.h"
 #include "editeur/spectre.h"
 #include "editeur/textes.h"
 #include "familles/familles.h"
-#include "hote/piste.h"
 #include "outils_test.h"
 #include "processeur/match_processor.h"
 #include "processeur/parametres.h"
@@ -35,18 +32,7 @@ protected:
     }
     ~ReferenceVue() override { dossier.deleteRecursively(); }
 
-    juce::File fichierReference(const char* nom)
-    {
-        const auto f = dossier.getChildFile(nom);
-        juce::AudioBuffer<float> son(2, static_cast<int>(25.0 * frequence));
-        hote::PisteInegale(frequence, 3, {{700.0, 2.0, 8.0f}, {3000.0, 2.0, -6.0f}}).remplir(son);
-        auto flux = std::make_unique<juce::FileOutputStream>(f);
-        juce::WavAudioFormat wav;
-        std::unique_ptr<juce::AudioFormatWriter> ecrivain(wav.createWriterFor(flux.get(), frequence, 2, 24, {}, 0));
-        flux.release();
-        EXPECT_TRUE(ecrivain->writeFromAudioSampleBuffer(son, 0, son.getNumSamples()));
-        return f;
-    }
+    juce::File fichierReference(const char* nom) { return test::ecrireReference(dossier.getChildFile(nom), frequence); }
 
     // Un peu de son (hors ligne, le travailleur suit chaque bloc), puis quelques tics de la fenêtre.
     void jouer(double secondes = 1.0)

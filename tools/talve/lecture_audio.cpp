@@ -9,7 +9,6 @@
 #include "processeur/reference_fichier.h"
 #include "talve/echec.h"
 #include "talve/fichier_audio.h"
-#include "talve/formats_audio.h"
 
 namespace talve::cli {
 
@@ -125,9 +124,14 @@ PisteAudio lirePiste(const juce::File& fichier)
 
     SF_INFO info;
     const auto f = ouvrir(fichier, info);
-    if (f == nullptr)
-        throw Echec{Code::entreeIllisible, chemin(fichier) + " n'est pas un fichier audio lisible (" +
-                                               extensionsConnues() + " attendu) : " + sf_strerror(nullptr)};
+    if (f == nullptr) {
+        // Un contenu d'aucun format se dit en mots ; pour le reste, la bibliothèque sait mieux ce qui cloche.
+        const int erreur = sf_error(nullptr);
+        throw Echec{Code::entreeIllisible,
+                    chemin(fichier) + " n'est pas un fichier audio lisible (WAV, BWF, RF64, AIFF ou FLAC attendu)" +
+                        (erreur == SF_ERR_UNRECOGNISED_FORMAT ? std::string(".")
+                                                              : std::string(" : ") + sf_error_number(erreur))};
+    }
     if (info.channels < 1 || info.frames < 1)
         throw Echec{Code::entreeIllisible, chemin(fichier) + " ne contient aucun échantillon."};
     if (info.frames > std::numeric_limits<int>::max())

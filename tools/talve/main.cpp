@@ -68,8 +68,8 @@ int executer(const Options& o, Avis& avis)
 {
     const auto entree = fichier(o.entree);
     if (o.commande == Commande::rendu) {
-        verifierExtensionSortie(fichier(o.sortie));
         verifierSortie(entree, fichier(o.sortie));
+        verifierExtensionSortie(fichier(o.sortie));
         for (const auto& autre : {o.etatSortie, o.capture})
             if (autre)
                 verifierSortie(entree, fichier(*autre));
