@@ -85,8 +85,7 @@ std::string ligneOption(const DefinitionOption& d, const std::string& pour)
     std::string texte = d.aide;
     const std::string unite = *d.unite != '\0' ? std::string(" ") + d.unite : std::string();
     if (d.plage) {
-        texte += insecable + "; " + colle("de " + nombreFrancais(d.plage->minimum, 0) + " à " +
-                                          nombreFrancais(d.plage->maximum, 0) + unite);
+        texte += insecable + "; " + colle(plageEnMots(*d.plage, d.unite));
         if (d.plage->pas > 0 && d.plage->pas != 1.0)
             texte += ", " + colle("par pas de " + nombreFrancais(d.plage->pas, 1));
     }

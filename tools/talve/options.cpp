@@ -26,12 +26,6 @@ const char* const moinsTypographique = "\xe2\x88\x92"; // U+2212, celui que la f
     throw Echec{Code::usage, message};
 }
 
-std::string plageEnMots(const Plage& p, const char* unite)
-{
-    return "de " + nombreFrancais(p.minimum, 0) + " à " + nombreFrancais(p.maximum, 0) +
-           (*unite != '\0' ? std::string(" ") + unite : std::string());
-}
-
 // Un nombre tel qu'on l'écrit : virgule ou point décimal, moins ordinaire ou typographique.
 double lireNombre(const DefinitionOption& d, const std::string& texte)
 {
@@ -51,13 +45,11 @@ double lireNombre(const DefinitionOption& d, const std::string& texte)
     return v;
 }
 
-std::string normalise(const std::string& nom) { return normaliseNom(nom); }
-
 int lireCible(const DefinitionOption& d, const std::string& texte)
 {
-    const auto cherche = normalise(texte);
+    const auto cherche = normaliseNom(texte);
     for (int i = 0; i < nbCibles; ++i)
-        if (cherche == normalise(nomsCibles[i]) || cherche == normalise(nomCible(i)))
+        if (cherche == normaliseNom(nomsCibles[i]) || cherche == normaliseNom(nomCible(i)))
             return i;
     std::string noms;
     for (int i = 0; i < nbCibles; ++i)
@@ -67,12 +59,12 @@ int lireCible(const DefinitionOption& d, const std::string& texte)
 
 int lireFamille(const DefinitionOption& d, const std::string& texte)
 {
-    const auto cherche = normalise(texte);
+    const auto cherche = normaliseNom(texte);
     for (int i = 0; i < nbFamillesParametre; ++i) {
-        if (texte == std::to_string(i) || cherche == normalise(nomFamille(i)))
+        if (texte == std::to_string(i) || cherche == normaliseNom(nomFamille(i)))
             return i;
         for (const auto& court : nomsCourtsFamille(i))
-            if (cherche == normalise(court))
+            if (cherche == normaliseNom(court))
                 return i;
     }
     refuser(std::string(d.nom) + " inconnue : « " + texte + " » (talve rendu --help donne les familles).");
@@ -135,6 +127,12 @@ const std::vector<DefinitionOption> definitions = {
 } // namespace
 
 const std::vector<DefinitionOption>& definitionsOptions() { return definitions; }
+
+std::string plageEnMots(const Plage& p, const char* unite)
+{
+    return "de " + nombreFrancais(p.minimum, 0) + " à " + nombreFrancais(p.maximum, 0) +
+           (*unite != '\0' ? std::string(" ") + unite : std::string());
+}
 
 const DefinitionOption* trouverOption(const std::string& nom)
 {

@@ -30,6 +30,8 @@ struct DefinitionOption {
 };
 
 const std::vector<DefinitionOption>& definitionsOptions();
+// « de 0 à 200 % ».
+std::string plageEnMots(const Plage& plage, const char* unite);
 // nullptr si aucune option ne porte ce nom.
 const DefinitionOption* trouverOption(const std::string& nom);
 
