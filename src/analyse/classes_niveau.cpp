@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "analyse/niveaux.h"
+#include "analyse/son_absurde.h"
 
 namespace talve {
 
@@ -54,6 +55,7 @@ void ClassesNiveau::effacer()
 {
     classes = {};
     tramesAnalysees = 0;
+    tramesEcartees = 0;
     premiereTrame = -1;
 }
 
@@ -86,7 +88,7 @@ Mesure ClassesNiveau::mesurer(double dureeTrame) const
     pourLesClasses(classes, [seuil](double niveau) { return niveau >= seuil; },
                    [&](const ClasseNiveau& c) { tramesDeSon += c.trames; });
     const double ecoule = premiereTrame >= 0.0 ? (tramesAnalysees - premiereTrame) * dureeTrame : 0.0;
-    return {seuil, tramesDeSon * dureeTrame, ecoule};
+    return {seuil, tramesDeSon * dureeTrame, ecoule, presqueToutAbsurde(tramesEcartees, tramesDeSon)};
 }
 
 Bandes ClassesNiveau::spectreFiltre(double seuil) const
