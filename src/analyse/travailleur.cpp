@@ -257,6 +257,7 @@ void Travailleur::publier(bool enDirect)
     const auto mesure = frequenceAnalyse > 0.0 ? analyseur.mesurer() : Mesure{1000.0, 0.0, 0.0};
     const bool enEcoute = ecoute.load();
     nouveau.secondes = enEcoute ? mesure.secondes : apprisCourant.secondes;
+    nouveau.sonAbsurde = enEcoute && mesure.absurde;
     nouveau.perdus = enEcoute ? perdus.load(std::memory_order_relaxed) - perdusAuDebut : apprisCourant.perdus;
     nouveau.reference = suiviReference.courante();
     nouveau.referenceEnEcoute = suiviReference.ecouteEnCours();

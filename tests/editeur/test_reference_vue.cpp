@@ -21,6 +21,9 @@ namespace {
 
 using S = ArticleLegende::Sorte;
 
+// La bulle d'une vue (getTooltip de JUCE n'est pas const).
+juce::String bulle(const Spectre& vue) { return const_cast<Spectre&>(vue).getTooltip(); }
+
 class ReferenceVue : public testing::Test {
 protected:
     static constexpr double frequence = 48000.0;
@@ -90,6 +93,7 @@ TEST_F(ReferenceVue, ChargeeViseeDiteEtEffacee)
         legende |= article.sorte == S::visee && article.texte == utf8("visé : référence « Mix final »");
     EXPECT_TRUE(legende);
     EXPECT_TRUE(ligneTitre(a).startsWith(utf8("écart à la référence"))) << ligneTitre(a);
+    EXPECT_TRUE(bulle(contenu().spectre()).contains(utf8("pointillé rose = la forme de la référence visée")));
     const auto image = editeur.createComponentSnapshot(editeur.getLocalBounds());
     const auto capture = juce::File(TALVE_CAPTURES).getChildFile("reference.png");
     capture.getParentDirectory().createDirectory();
@@ -111,6 +115,7 @@ TEST_F(ReferenceVue, ChargeeViseeDiteEtEffacee)
     EXPECT_FALSE(contenu().affichageCourant().releve.reference.presente);
     EXPECT_FALSE(contenu().affichageCourant().releve.copieAppris.surReference);
     EXPECT_TRUE(detail().contains(utf8("Aucune référence chargée"))) << detail();
+    EXPECT_TRUE(bulle(contenu().spectre()).contains(utf8("pointillé rose = la pente visée")));
 }
 
 } // namespace
