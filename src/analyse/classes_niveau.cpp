@@ -10,7 +10,6 @@ namespace talve {
 namespace {
 
 constexpr double niveauSilenceNumerique = -119.0; // strictement en dessous, la trame est ignorée
-constexpr double niveauPremierSon = -70.0;        // une trame au-dessus marque le début du son
 constexpr double decalageClasses = 120.0;         // la classe 0 prend tout sous −118 dB
 constexpr double classesParDb = 0.5;              // 2 dB par classe
 constexpr double ecartSeuil = 20.0;               // le seuil est 20 dB sous le niveau moyen

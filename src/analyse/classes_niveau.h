@@ -8,6 +8,7 @@
 namespace talve {
 
 constexpr int nbClasses = 66;
+constexpr double niveauPremierSon = -70.0; // une trame au-dessus marque le début du son
 
 using PuissancesBandes = std::array<double, nbBandes>;
 
