@@ -77,7 +77,7 @@ bool Travailleur::tic()
         return false; // l'hôte n'a encore rien préparé
     passageEnCours.store(true);
     bool travaille = suivreFrequence(frequence);
-    // La référence d'un projet avant son appris : la courbe restaurée la vise déjà.
+    // Ce que la fenêtre demande de la référence ; celle d'un projet rouvert vient avec son appris.
     if (suiviReference.suivre()) {
         travaille = true;
         publier(ecoute.load());

@@ -74,8 +74,8 @@ void Moteur::donnerAuTravailleur(const float* gauche, const float* droite, int n
         fait += anneauCapture.ecrire(gauche + fait, droite + fait, nombre - fait);
         if (!attendreLeTravailleur(limite))
             break;
-        // Un passage qui n'a rien lu d'un anneau plein : le travailleur ne vide pas (il s'arrête, ou la
-        // fréquence change), attendre encore n'y changerait rien.
+        // Un passage qui n'a rien lu d'un anneau plein : le travailleur ne vide pas (pas encore de fréquence,
+        // ou il s'arrête), attendre encore n'y changerait rien.
         if (fait < nombre && anneauCapture.debutNonLu() == lusAvant)
             break;
     }

@@ -87,7 +87,9 @@ TEST(RenduDeterministe, SansPrepareToPlayChaqueBlocRendLaMain)
         piste.remplir(entree);
         brut.traiter(entree, sortie);
     }
-    EXPECT_LT(Horloge::now() - debut, 2s) << "tous les blocs ensemble, en moins d'une attente bornée";
+    const auto duree = Horloge::now() - debut;
+    EXPECT_LT(duree, 2s) << "tous les blocs ensemble, en moins d'une attente bornée";
+    RecordProperty("millisecondes", std::to_string(std::chrono::duration<double, std::milli>(duree).count()));
 }
 
 // L'exécution d'un export : la sortie (canal 0) et l'état enregistré à la fin.
@@ -210,6 +212,7 @@ TEST(RenduDeterministe, SousDeuxBouclesOccupeesLeMemeExportDixFoisSurDix)
     for (std::uint32_t essai = 0; essai < 10; ++essai)
         identiques += exporter(100 + essai) == calme ? 1 : 0;
     EXPECT_EQ(identiques, 10);
+    RecordProperty("identiques", identiques);
 }
 
 // Un projet qui tient un appris et sa référence, rouvert dans une instance qui visait une autre référence : les

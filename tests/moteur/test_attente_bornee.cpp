@@ -51,6 +51,25 @@ TEST(AttenteBornee, AvantLaPreparationChaqueBlocRendLaMain)
     EXPECT_GT(m.lireReleve().secondes, 0.5);
 }
 
+// Une nouvelle fréquence au milieu d'une écoute hors ligne : le bloc qui suit attend que le travailleur s'y
+// prépare, dans la borne, et l'écoute repart de la préparation sans rien perdre.
+TEST(AttenteBornee, UnChangementDeFrequenceNAttendQueLeTravailleur)
+{
+    Moteur m;
+    m.preparer(48000.0);
+    auto g = essai::bruitBlanc(512, 4, 0.5f), d = essai::bruitBlanc(512, 5, 0.5f);
+    for (int b = 0; b < 200; ++b)
+        traiterHorsLigne(m, g, d);
+    m.preparer(96000.0);
+    const auto debut = Horloge::now();
+    for (int b = 0; b < 200; ++b)
+        traiterHorsLigne(m, g, d);
+    EXPECT_LT(secondesDepuis(debut), borne);
+    EXPECT_EQ(m.echantillonsPerdus.load(), 0u);
+    // 102 400 échantillons à 96 kHz : au dernier tic (96 000), dix trames de 8192 comptées depuis la préparation.
+    EXPECT_DOUBLE_EQ(m.lireReleve().secondes, 10 * 8192 / 96000.0) << "le compte repart de la préparation";
+}
+
 // L'arrêt demandé, plus aucun passage ne viendra : la demande échoue tout de suite.
 TEST(AttenteBornee, ApresLArretAucunPassageNEstAttendu)
 {

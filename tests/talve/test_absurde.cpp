@@ -58,6 +58,10 @@ TEST_P(Epars, LEcouteFinitEtLaSonieEstCelleDuFichierSansEux)
     EXPECT_NE(l.erreurs.find("Écoute finie"), std::string::npos) << l.erreurs;
     EXPECT_NEAR(sonieEntree(l), sonieEntree(attendu), 0.1);
     EXPECT_GT(sonieEntree(attendu), -20.0) << "une piste forte";
+    // Gardés dans le rapport XML de GoogleTest (--gtest_output=xml:…), pour le README.
+    RecordProperty("sonieSansEux", std::to_string(sonieEntree(attendu)));
+    RecordProperty("sonieAvecEux", std::to_string(sonieEntree(l)));
+    RecordProperty("secondesDeSon", std::to_string(static_cast<double>(json(l.sortie)["secondes"])));
     if (c.memeSortie) {
         EXPECT_NEAR(static_cast<double>(json(l.sortie)["sonieLufs"]["sortie"]),
                     static_cast<double>(json(attendu.sortie)["sonieLufs"]["sortie"]), 0.1);
@@ -77,6 +81,12 @@ const auto une = [](double instant, float valeur) {
 const CasEpars casEpars[] = {
     {"analyse_un_nan_toutes_les_8192", "analyse", toutesLes(8192, nan), false},
     {"analyse_un_1e6", "analyse", une(7.3, 1e6f), false},
+    {"analyse_un_nan_toutes_les_8192_et_un_1e6", "analyse",
+     [](juce::AudioBuffer<float>& b) {
+         toutesLes(8192, nan)(b);
+         une(7.3, 1e6f)(b);
+     },
+     false},
     {"rendu_un_nan_apres_le_debut_calme", "rendu", une(2.5, nan), true},
     {"rendu_un_1e6", "rendu", une(2.5, 1e6f), false},
 };
