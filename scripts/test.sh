@@ -32,5 +32,5 @@ fuzzing=$!
 etape "construction TSan" construire build-tsan -DTALVE_PLUGIN=OFF -DTALVE_BENCH=OFF -DTALVE_SANITIZE=thread
 etape "fuzzing (fin)" attendre "$fuzzing" build-asan/fuzzing.log
 etape "tests TSan" env TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build-tsan --output-on-failure -j "$(nproc)" \
-    -R 'Moteur|Travailleur|Restauration|Concurrence|Publication|TempsReel'
+    -R 'Moteur|Travailleur|Restauration|Concurrence|Publication|TempsReel|Decoupage|Attente'
 bilan_etapes

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analyse/son_absurde.h"
 #include "moteur/courbe.h"
 
 namespace talve {
@@ -16,27 +17,21 @@ constexpr double dureeBloc = 0.01;
 constexpr double periodeStatutSecondes = 0.25;
 constexpr double budgetTardif = 8.0;     // de son, une fois le délai passé
 constexpr double delaiBudgetTardif = 60.0; // depuis le premier son
-// +60 dBFS : au-delà de tout niveau réel, même en virgule flottante, et 20 dB au-dessus de ce qu'un
-// projet enregistré garde d'un spectre (bandes bornées à +40 dB).
-constexpr float amplitudeAbsurde = 1000.0f;
-
-// Faux aussi pour NaN et les infinis.
-bool echantillonSain(float x) { return std::abs(x) <= amplitudeAbsurde; }
 
 // Module au carré sans passer par std::norm, qui calcule une racine puis la remet au carré.
 inline double carre(std::complex<double> z) { return z.real() * z.real() + z.imag() * z.imag(); }
-
-int tailleTramePour(double frequence)
-{
-    const long r = std::lround(std::log2(frequence / frequenceReference));
-    return trameReference << std::clamp(r, 0L, doublementsMaximum);
-}
 
 bool budgetAtteint(const Mesure& m)
 {
     return m.secondes >= budgetEcouteSecondes || (m.secondes >= budgetTardif && m.ecoule >= delaiBudgetTardif);
 }
 } // namespace
+
+int tailleTramePour(double frequence)
+{
+    const long r = std::lround(std::log2(frequence / frequenceReference));
+    return trameReference << std::clamp(r, 0L, doublementsMaximum);
+}
 
 void Analyseur::preparerAnalyse(double frequence)
 {
@@ -61,26 +56,28 @@ void Analyseur::preparerAnalyse(double frequence)
     carte.preparer(frequence, tailleTrame);
     trameGauche.assign(static_cast<size_t>(tailleTrame), 0.0f);
     trameDroite.assign(static_cast<size_t>(tailleTrame), 0.0f);
+    absurdes.assign(static_cast<size_t>(tailleTrame), 0);
     bufferFft.assign(static_cast<size_t>(tailleTrame), {});
     puissances.assign(static_cast<size_t>(tailleTrame / 2), 0.0);
-    remettreAZero();
+    effacer();
 }
 
 void Analyseur::effacerEcoute(AnneauCapture& anneau)
 {
     anneau.sauterArriere();
-    remettreAZero();
+    effacer();
 }
 
-void Analyseur::remettreAZero()
+void Analyseur::effacer()
 {
     positionTrame = 0;
     remplissage = 0;
     compteurPas = 0;
-    depuisAbsurde = tailleTrame;
     compteurStatut = 0;
     std::fill(trameGauche.begin(), trameGauche.end(), 0.0f);
     std::fill(trameDroite.begin(), trameDroite.end(), 0.0f);
+    std::fill(absurdes.begin(), absurdes.end(), 0);
+    absurdesDansTrame = 0;
     energieMilieu = 0;
     energieCotes = 0;
     blocs.effacer();
@@ -104,16 +101,14 @@ FinConsommation Analyseur::consommer(AnneauCapture& anneau)
 
 bool Analyseur::avancer(float gauche, float droite)
 {
-    if (echantillonSain(gauche) && echantillonSain(droite)) {
-        depuisAbsurde = std::min(depuisAbsurde + 1, tailleTrame);
-    } else {
-        gauche = 0.0f;
-        droite = 0.0f;
-        depuisAbsurde = 0;
-        blocs.ecarterBloc();
-    }
-    trameGauche[static_cast<size_t>(positionTrame)] = gauche;
-    trameDroite[static_cast<size_t>(positionTrame)] = droite;
+    const std::uint8_t absurde = echantillonAbsurde(gauche) || echantillonAbsurde(droite) ? 1 : 0;
+    gauche = zeroSiAbsurde(gauche);
+    droite = zeroSiAbsurde(droite);
+    const auto place = static_cast<size_t>(positionTrame);
+    absurdesDansTrame += absurde - absurdes[place]; // la marque de l'échantillon qui sort de la trame s'en va
+    absurdes[place] = absurde;
+    trameGauche[place] = gauche;
+    trameDroite[place] = droite;
     positionTrame = positionTrame + 1 == tailleTrame ? 0 : positionTrame + 1;
     remplissage = std::min(remplissage + 1, tailleTrame);
 
@@ -121,7 +116,7 @@ bool Analyseur::avancer(float gauche, float droite)
     const double cotes = (static_cast<double>(gauche) - droite) * 0.5;
     energieMilieu += milieu * milieu;
     energieCotes += cotes * cotes;
-    blocs.ajouter(milieu * milieu);
+    blocs.ajouter(milieu * milieu, absurde != 0);
 
     if (++compteurPas >= pas && remplissage >= tailleTrame)
         analyserTrame();
@@ -134,7 +129,7 @@ bool Analyseur::avancer(float gauche, float droite)
 void Analyseur::analyserTrame()
 {
     compteurPas = 0;
-    if (depuisAbsurde < tailleTrame)
+    if (tropAbsurde(absurdesDansTrame, tailleTrame))
         classes.ecarter();
     else
         rangerTrame();

@@ -2,10 +2,9 @@
 // L'analyseur d'écoute : vide les anneaux de capture, classe les trames par niveau et compte le son.
 // Il appartient au travailleur seul ; seul preparerAnalyse alloue.
 //
-// Un échantillon non fini, ou au-delà de tout niveau réel, ne dit rien du spectre de la piste : il est
-// lu comme un zéro, et la trame FFT comme le bloc de 10 ms qui le contiennent sont écartés de l'analyse.
-// Sans cela, une seule valeur infinie mettrait des NaN dans l'appris, et une seule valeur énorme
-// porterait le seuil si haut que l'écoute ne finirait jamais.
+// Un échantillon absurde (analyse/son_absurde.h) est lu comme un zéro ; la trame FFT ou le bloc de 10 ms
+// qui en tiennent plus qu'une petite part sont écartés. Sans cela, une seule valeur infinie mettrait des
+// NaN dans l'appris, et une seule valeur énorme porterait le seuil si haut que l'écoute ne finirait jamais.
 #include <complex>
 #include <cstdint>
 #include <vector>
@@ -28,9 +27,14 @@ enum class FinConsommation {
     budgetAtteint // l'écoute est finie ; ce qui suit le tic reste non lu
 };
 
+// La taille de trame FFT de l'analyse à cette fréquence.
+int tailleTramePour(double frequence);
+
 class Analyseur {
 public:
     void preparerAnalyse(double frequence);
+    // Une écoute repart de zéro ; effacerEcoute saute aussi tout ce que l'anneau tient encore.
+    void effacer();
     void effacerEcoute(AnneauCapture& anneau);
     FinConsommation consommer(AnneauCapture& anneau);
 
@@ -43,7 +47,6 @@ public:
     double frequence() const { return frequenceAnalyse; } // 0 avant la première préparation
 
 private:
-    void remettreAZero();
     // Un échantillon, dans l'ordre de la vidange ; vrai quand il tombe sur un tic de statut.
     bool avancer(float gauche, float droite);
     void analyserTrame();
@@ -64,8 +67,9 @@ private:
     int positionTrame = 0;
     int remplissage = 0;
     int compteurPas = 0;
-    // Échantillons lus depuis le dernier échantillon absurde, plafonné à la taille de trame.
-    int depuisAbsurde = 0;
+    // Les échantillons absurdes de la trame, marqués à la place qu'ils y tiennent, et leur nombre.
+    std::vector<std::uint8_t> absurdes;
+    int absurdesDansTrame = 0;
     std::int64_t compteurStatut = 0;
     double energieMilieu = 0, energieCotes = 0;
     CompteurBlocs blocs;

@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "analyse/niveaux.h"
+#include "analyse/son_absurde.h"
 
 namespace talve {
 
 namespace {
 
 constexpr double niveauSilenceNumerique = -119.0; // strictement en dessous, la trame est ignorée
-constexpr double niveauPremierSon = -70.0;        // une trame au-dessus marque le début du son
 constexpr double decalageClasses = 120.0;         // la classe 0 prend tout sous −118 dB
 constexpr double classesParDb = 0.5;              // 2 dB par classe
 constexpr double ecartSeuil = 20.0;               // le seuil est 20 dB sous le niveau moyen
@@ -54,6 +54,7 @@ void ClassesNiveau::effacer()
 {
     classes = {};
     tramesAnalysees = 0;
+    tramesEcartees = 0;
     premiereTrame = -1;
 }
 
@@ -86,7 +87,7 @@ Mesure ClassesNiveau::mesurer(double dureeTrame) const
     pourLesClasses(classes, [seuil](double niveau) { return niveau >= seuil; },
                    [&](const ClasseNiveau& c) { tramesDeSon += c.trames; });
     const double ecoule = premiereTrame >= 0.0 ? (tramesAnalysees - premiereTrame) * dureeTrame : 0.0;
-    return {seuil, tramesDeSon * dureeTrame, ecoule};
+    return {seuil, tramesDeSon * dureeTrame, ecoule, presqueToutAbsurde(tramesEcartees, tramesDeSon)};
 }
 
 Bandes ClassesNiveau::spectreFiltre(double seuil) const

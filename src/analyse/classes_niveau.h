@@ -8,6 +8,7 @@
 namespace talve {
 
 constexpr int nbClasses = 66;
+constexpr double niveauPremierSon = -70.0; // une trame au-dessus marque le début du son
 
 using PuissancesBandes = std::array<double, nbBandes>;
 
@@ -32,6 +33,7 @@ struct Mesure {
     double seuil;    // dB ; 1000 tant qu'aucun son n'est entendu
     double secondes; // de son, au-dessus du seuil
     double ecoule;   // secondes depuis la première trame au-dessus de −70 dB
+    bool absurde = false; // presque toutes les trames qui ne sont pas du silence ont été écartées
 };
 
 struct BruitDeFond {
@@ -49,8 +51,12 @@ public:
     void effacer();
     // Compte toute trame ; un silence numérique n'est pas rangé.
     void ranger(const TrameAnalysee& trame);
-    // Une trame écartée compte dans le temps écoulé, pas dans les classes.
-    void ecarter() { tramesAnalysees += 1.0; }
+    // Une trame écartée (trop d'échantillons absurdes) compte dans le temps écoulé, pas dans les classes.
+    void ecarter()
+    {
+        tramesAnalysees += 1.0;
+        tramesEcartees += 1.0;
+    }
 
     // dureeTrame : secondes entre deux trames analysées (0 tant que rien n'est préparé).
     Mesure mesurer(double dureeTrame) const;
@@ -62,6 +68,7 @@ public:
 private:
     std::array<ClasseNiveau, nbClasses> classes{};
     double tramesAnalysees = 0;
+    double tramesEcartees = 0;
     double premiereTrame = -1;
 };
 

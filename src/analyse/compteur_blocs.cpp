@@ -1,5 +1,7 @@
 #include "analyse/compteur_blocs.h"
 
+#include "analyse/son_absurde.h"
+
 namespace talve {
 
 namespace {
@@ -19,7 +21,7 @@ void CompteurBlocs::effacer()
     histo = {};
     energieBloc = 0;
     echantillonsBloc = 0;
-    blocEcarte = false;
+    absurdesBloc = 0;
     attenteAttaque = 0;
     niveauAvantDernier = niveauAbsent;
     niveauDernier = niveauAbsent;
@@ -28,9 +30,9 @@ void CompteurBlocs::effacer()
 
 void CompteurBlocs::finirBloc()
 {
-    if (!blocEcarte)
+    if (!tropAbsurde(absurdesBloc, tailleBloc))
         compterBloc(energieBloc / tailleBloc);
-    blocEcarte = false;
+    absurdesBloc = 0;
     energieBloc = 0;
     echantillonsBloc = 0;
 }

@@ -23,15 +23,15 @@ public:
     void preparer(int echantillonsParBloc);
     void effacer();
 
-    // Un échantillon de la voie milieu, au carré.
-    void ajouter(double milieuCarre)
+    // Un échantillon de la voie milieu, au carré ; absurde, il a été lu comme un zéro. Un bloc qui en tient
+    // trop ne compte ni pour le punch ni pour les attaques.
+    void ajouter(double milieuCarre, bool absurde)
     {
         energieBloc += milieuCarre;
+        absurdesBloc += absurde ? 1 : 0;
         if (++echantillonsBloc >= tailleBloc)
             finirBloc();
     }
-    // Le bloc en cours tient un échantillon absurde : il ne comptera ni pour le punch ni pour les attaques.
-    void ecarterBloc() { blocEcarte = true; }
 
     const HistogrammeBlocs& histogramme() const { return histo; }
     double nombreAttaques() const { return attaques; }
@@ -45,7 +45,7 @@ private:
     HistogrammeBlocs histo;
     double energieBloc = 0;
     int echantillonsBloc = 0;
-    bool blocEcarte = false;
+    int absurdesBloc = 0;
     int attenteAttaque = 0;
     double niveauAvantDernier = niveauAbsent;
     double niveauDernier = niveauAbsent;

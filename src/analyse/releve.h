@@ -16,6 +16,7 @@ struct Releve {
     // calculé. Lu dans la copie plutôt qu'à la case de publication, il ne peut pas devancer le relevé.
     std::uint32_t numeroCourbe = 0;
     double secondes = 0;          // secondes de son : en direct pendant l'écoute, sinon celles de l'appris
+    bool sonAbsurde = false;      // pendant l'écoute : presque tout ce qui arrive est absurde (NaN, infinis…)
     std::uint64_t perdus = 0;     // échantillons perdus, de même
     bool aSpectre = false;
     Bandes spectreAffiche{};

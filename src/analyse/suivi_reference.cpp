@@ -1,5 +1,7 @@
 #include "analyse/suivi_reference.h"
 
+#include <algorithm>
+
 namespace talve {
 
 namespace {
@@ -23,6 +25,26 @@ void SuiviReference::restaurer(const Reference& r)
     aPrendre = r;
     enregistrable = r;
     demandeEnAttente = true;
+}
+
+std::uint64_t SuiviReference::annoncerProjet(const Reference& r)
+{
+    const std::lock_guard<std::mutex> garde(verrou);
+    aEcouter.reset();
+    aPrendre.reset();
+    enregistrable = r;
+    return ++annonces;
+}
+
+void SuiviReference::prendreProjet(const Reference& r, std::uint64_t annonce)
+{
+    enCours = false;
+    derniereErreur.clear();
+    {
+        const std::lock_guard<std::mutex> garde(verrou);
+        annoncePrise = std::max(annoncePrise, annonce);
+    }
+    changer(r);
 }
 
 Reference SuiviReference::aEnregistrer() const
@@ -75,8 +97,9 @@ void SuiviReference::changer(const Reference& nouvelle)
     reference = nouvelle;
     ++numero;
     const std::lock_guard<std::mutex> garde(verrou);
-    // Une demande arrivée pendant l'écoute l'emporte déjà : elle ne doit pas être écrasée ici.
-    if (!aPrendre)
+    // Une demande arrivée pendant l'écoute, ou la référence d'un projet pas encore prise, l'emporte déjà :
+    // elle ne doit pas être écrasée ici.
+    if (enregistrableLibre())
         enregistrable = nouvelle;
 }
 

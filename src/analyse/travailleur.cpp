@@ -28,17 +28,27 @@ Travailleur::Travailleur(AnneauCapture& a, CourbePubliee& p, std::atomic<bool>& 
 
 bool Travailleur::attendDuTravail() const
 {
-    if (restaurationEnAttente.load() || demandeReecoute.load() || frequencePubliee.load() != frequenceVue.load()
-        || suiviReference.enAttente())
-        return true;
+    const double frequence = frequencePubliee.load();
+    if (frequence <= 0.0)
+        return false; // sans fréquence, le travailleur ne fait rien
     const auto p = lireParametres();
-    return p.famille != familleVue.load() || p.cible != cibleVue.load() || p.pente != penteVue.load()
-           || p.reference != referenceVue.load();
+    const bool demande = restaurationEnAttente.load() || demandeReecoute.load() || frequence != frequenceVue.load()
+                         || suiviReference.enAttente() || p.famille != familleVue.load()
+                         || p.cible != cibleVue.load() || p.pente != penteVue.load()
+                         || p.reference != referenceVue.load();
+    // Après les demandes : un passage qui vient d'en prendre une avait levé ce drapeau avant.
+    return demande || passageEnCours.load();
 }
 
-void Travailleur::commencerEcoute()
+void Travailleur::marquerPreparation()
 {
-    analyseur.effacerEcoute(anneau);
+    debutPreparation.store(anneau.finDisponible());
+}
+
+void Travailleur::commencerEcoute(std::uint64_t depuis)
+{
+    anneau.sauterJusqua(depuis);
+    analyseur.effacer();
     perdusAuDebut = perdus.load(std::memory_order_relaxed);
 }
 
@@ -65,8 +75,9 @@ bool Travailleur::tic()
     const double frequence = frequencePubliee.load();
     if (frequence <= 0.0)
         return false; // l'hôte n'a encore rien préparé
+    passageEnCours.store(true);
     bool travaille = suivreFrequence(frequence);
-    // La référence d'un projet avant son appris : la courbe restaurée la vise déjà.
+    // Ce que la fenêtre demande de la référence ; celle d'un projet rouvert vient avec son appris.
     if (suiviReference.suivre()) {
         travaille = true;
         publier(ecoute.load());
@@ -75,6 +86,7 @@ bool Travailleur::tic()
     travaille |= reprendreDemandeReecoute();
     travaille |= ecouter();
     travaille |= suivreParametres();
+    passageEnCours.store(false);
     return travaille;
 }
 
@@ -85,7 +97,7 @@ bool Travailleur::suivreFrequence(double frequence)
     frequenceVue = frequence;
     frequenceAnalyse = frequence;
     analyseur.preparerAnalyse(frequence);
-    commencerEcoute();
+    commencerEcoute(debutPreparation.load());
     if (apprisCourant.appris && apprisCourant.aCourbe)
         poserCourbe(fonduRestauration);
     publier(false);
@@ -95,19 +107,26 @@ bool Travailleur::suivreFrequence(double frequence)
 bool Travailleur::reprendreRestauration()
 {
     Appris restaure;
+    std::optional<Reference> reference;
+    std::uint64_t debut = 0, annonce = 0;
     {
         const std::lock_guard<std::mutex> garde(verrou);
         if (!enAttente)
             return false;
         restaure = apprisEnAttente;
+        reference.swap(referenceEnAttente);
+        annonce = annonceReference;
+        debut = debutRestauration;
         enAttente = false;
         restaurationEnAttente = false;
         // Un relevé publié entre la restauration et ce passage porte encore l'ancien appris : sans
         // cette copie, un projet enregistré avant le prochain relevé perdrait l'appris restauré.
         releve.copieAppris = restaure;
     }
+    if (reference)
+        suiviReference.prendreProjet(*reference, annonce);
     apprisCourant = std::move(restaure);
-    commencerEcoute();
+    commencerEcoute(debut);
     reecoute = false;
     if (apprisCourant.appris) {
         ecoute.exchange(false);
@@ -124,7 +143,7 @@ bool Travailleur::reprendreDemandeReecoute()
 {
     if (!demandeReecoute.exchange(false))
         return false;
-    commencerEcoute();
+    commencerEcoute(debutReecoute.load());
     ecoute.exchange(true);
     // L'ancienne courbe reste côté audio jusqu'à l'arrivée de la nouvelle.
     reecoute = apprisCourant.appris;
@@ -238,6 +257,7 @@ void Travailleur::publier(bool enDirect)
     const auto mesure = frequenceAnalyse > 0.0 ? analyseur.mesurer() : Mesure{1000.0, 0.0, 0.0};
     const bool enEcoute = ecoute.load();
     nouveau.secondes = enEcoute ? mesure.secondes : apprisCourant.secondes;
+    nouveau.sonAbsurde = enEcoute && mesure.absurde;
     nouveau.perdus = enEcoute ? perdus.load(std::memory_order_relaxed) - perdusAuDebut : apprisCourant.perdus;
     nouveau.reference = suiviReference.courante();
     nouveau.referenceEnEcoute = suiviReference.ecouteEnCours();
@@ -268,13 +288,31 @@ Releve Travailleur::lireReleve() const
 
 void Travailleur::demanderReecoute()
 {
+    debutReecoute.store(anneau.finDisponible());
     demandeReecoute.exchange(true);
 }
 
 void Travailleur::restaurerAppris(const Appris& appris)
 {
+    restaurer(appris, std::nullopt);
+}
+
+void Travailleur::restaurerProjet(const Appris& appris, const Reference& reference)
+{
+    restaurer(appris, reference);
+}
+
+void Travailleur::restaurer(const Appris& appris, std::optional<Reference> reference)
+{
+    // La référence s'annonce d'abord : enregistrée dès maintenant, elle n'est prise qu'avec l'appris.
+    const std::uint64_t annonce = reference ? suiviReference.annoncerProjet(*reference) : 0;
     const std::lock_guard<std::mutex> garde(verrou);
     apprisEnAttente = appris;
+    if (reference) { // sans référence, celle d'un projet encore en attente reste
+        referenceEnAttente = std::move(reference);
+        annonceReference = annonce;
+    }
+    debutRestauration = anneau.finDisponible();
     enAttente = true;
     restaurationEnAttente = true;
     releve.copieAppris = appris;

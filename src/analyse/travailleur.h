@@ -4,14 +4,18 @@
 // aux projets restaurés, aux demandes de réécoute, aux paramètres, à la référence et aux changements
 // de fréquence.
 //
-// Fils : tic() tourne sur le fil du travailleur seul ; lireReleve, demanderReecoute,
-// restaurerAppris, apprisAEnregistrer et definirNomPiste sur le fil des messages ; attendDuTravail
-// sur le fil audio, sans verrou. Le verrou ne garde que releve, apprisEnAttente, enAttente et
-// nomPiste, et n'est tenu que pour des copies. Le fil audio ne le prend jamais : il ne voit que
-// l'anneau, la case de publication et des atomiques.
+// Fils : tic() tourne sur le fil du travailleur seul ; lireReleve, demanderReecoute, restaurerAppris,
+// restaurerProjet, apprisAEnregistrer et definirNomPiste sur le fil des messages ; marquerPreparation sur
+// celui de l'hôte, dans preparer ; attendDuTravail sur le fil audio, sans verrou. Le verrou ne garde que
+// releve, la restauration en attente et nomPiste, et n'est tenu que pour des copies. Le fil audio ne le
+// prend jamais : il ne voit que l'anneau, la case de publication et des atomiques.
+//
+// Chaque écoute part de la position d'écriture de l'anneau au moment où elle est demandée (préparation,
+// réécoute, restauration), pas de celle où le travailleur s'y met : l'appris ne dépend que du son.
 #include <atomic>
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "analyse/analyseur.h"
@@ -45,14 +49,20 @@ public:
     // Un passage ; vrai s'il a travaillé.
     bool tic();
 
-    // Fil audio, hors ligne : le prochain passage a une restauration, une réécoute, une fréquence, une
-    // référence ou des réglages à prendre en compte.
+    // Fil audio, hors ligne : une restauration, une réécoute, une fréquence, une référence ou des réglages
+    // ne sont pas encore pris en compte, courbe publiée comprise.
     bool attendDuTravail() const;
+
+    // Fil de l'hôte, dans preparer, juste avant de publier la fréquence.
+    void marquerPreparation();
 
     // Fil des messages.
     Releve lireReleve() const;
     void demanderReecoute();
+    // L'appris d'un projet, seul (la référence en place reste), ou avec sa référence : le travailleur prend
+    // les deux dans le même passage, la courbe restaurée visant déjà la référence restaurée.
     void restaurerAppris(const Appris& appris);
+    void restaurerProjet(const Appris& appris, const Reference& reference);
     Appris apprisAEnregistrer() const;
     void definirNomPiste(const std::string& nom);
     void brancherParametres(const ParametresBruts& valeurs);
@@ -76,8 +86,10 @@ private:
     bool reprendreDemandeReecoute();
     bool ecouter();
     bool suivreParametres();
-    // L'analyseur et l'anneau repartent de zéro ; les pertes comptent depuis ici.
-    void commencerEcoute();
+    void restaurer(const Appris& appris, std::optional<Reference> reference);
+    // L'analyseur repart de zéro, l'anneau de depuis (une position d'écriture notée à la demande) ; les
+    // pertes comptent depuis ici.
+    void commencerEcoute(std::uint64_t depuis);
     void terminerEcoute();
     void poserCourbe(double fondu);
     // Un appris sans écoute finie : le son doit revenir à l'entrée, comme le dit la fenêtre.
@@ -93,6 +105,11 @@ private:
 
     std::atomic<bool> demandeReecoute{false};
     std::atomic<bool> restaurationEnAttente{false};
+    // Où commencent l'écoute d'une nouvelle fréquence et celle d'une réécoute demandée.
+    std::atomic<std::uint64_t> debutPreparation{0}, debutReecoute{0};
+    // Levé pendant chaque passage : une demande qu'il a déjà prise n'est pas encore publiée. Le fil audio le
+    // lit après les demandes, que le passage efface après l'avoir levé.
+    std::atomic<bool> passageEnCours{false};
     // Ce que le travailleur a pris en compte, pour attendDuTravail.
     std::atomic<double> frequenceVue{0.0};
     std::atomic<int> familleVue{-1}, cibleVue{-1};
@@ -121,6 +138,9 @@ private:
     mutable std::mutex verrou;
     Releve releve;
     Appris apprisEnAttente;
+    std::optional<Reference> referenceEnAttente; // absente : la référence en place reste
+    std::uint64_t annonceReference = 0;
+    std::uint64_t debutRestauration = 0;
     bool enAttente = false;
     std::string nomPiste;
 };

@@ -94,7 +94,7 @@ MatchEditor::Contenu::Contenu(MatchProcessor& p)
     boutonReecouter.setButtonText(utf8(etiquette::reecouter.ecrits));
     boutonReecouter.onClick = [this] { demanderReecoute(processeur.moteur); };
 
-    vueSpectre.setTooltip(utf8(texteBulle::spectre));
+    vueSpectre.setTooltip(utf8(texteBulle::spectre(false).c_str()));
     vueCorrection.setTooltip(utf8(texteBulle::correction));
     choixInstrument.setTooltip(utf8(texteBulle::instrument));
     choixCible.setTooltip(utf8(texteBulle::cible));
@@ -166,6 +166,9 @@ void MatchEditor::Contenu::rafraichir()
     affichage.courbePresente = releve.reglage.nbCloches > 0 && releve.copieAppris.appris;
     deriverValeurs(affichage, valeurs);
 
+    const auto bulleSpectre = utf8(texteBulle::spectre(viseLaReference(releve)).c_str());
+    if (vueSpectre.getTooltip() != bulleSpectre)
+        vueSpectre.setTooltip(bulleSpectre);
     composerTextes();
     actualiserInstrument();
     actualiserVisee();

@@ -1,10 +1,16 @@
 #pragma once
 // Les bulles d'aide des commandes, mot pour mot (UTF-8).
+#include <string>
 
 namespace talve::texteBulle {
 
-inline constexpr const char* spectre =
-    "Le spectre moyen de ta piste (les silences ne comptent pas), vu comme un analyseur au 1/3 d'octave : le bruit rose y est une ligne PLATE. Gris = ta piste, pointillé rose = la pente visée, vert = après correction (au même volume). Zone claire = la zone utile de l'instrument : rien ne bouge en dehors.";
+// Celle du spectre dit ce que trace le pointillé : la pente, ou la forme de la référence quand elle est visée.
+inline std::string spectre(bool surReference)
+{
+    return std::string("Le spectre moyen de ta piste (les silences ne comptent pas), vu comme un analyseur au 1/3 d'octave : le bruit rose y est une ligne PLATE. Gris = ta piste, pointillé rose = ")
+           + (surReference ? "la forme de la référence visée" : "la pente visée")
+           + ", vert = après correction (au même volume). Zone claire = la zone utile de l'instrument : rien ne bouge en dehors.";
+}
 inline constexpr const char* correction =
     "La correction de l'égaliseur (29 cloches au 1/3 d'octave, phase minimale, aucune latence). En couleur : ce qui est appliqué en ce moment (avec l'Amount) ; pointillé : à 100 %. Plafond : +6 / −9 dB à 100 % (le double à 200 %). Le volume est compensé : même loudness avec ou sans (et en bypass).";
 inline constexpr const char* instrument =

@@ -41,6 +41,11 @@ void poserEtat(TextesEtat& t, const Affichage& a, bool ecoute, const Palette& p)
         t.etat = EtatPastille::bypass;
         t.ligneEtat = utf8("BYPASS · le son d'origine, même volume");
         t.couleurEtat = p.rose;
+    } else if (ecoute && r.sonAbsurde) {
+        // Le compte des secondes resterait figé, et « en attente du son » serait faux : le son est là.
+        t.etat = EtatPastille::absurde;
+        t.ligneEtat = utf8("SON ABSURDE · NaN, infini ou démesuré");
+        t.couleurEtat = p.rose;
     } else if (ecoute && r.reecoute) {
         t.etat = EtatPastille::reecoute;
         compte("JE RÉÉCOUTE… ", r.secondes);
@@ -107,6 +112,9 @@ juce::String detail(const Affichage& a)
 {
     const auto& r = a.releve;
     const auto& appris = r.copieAppris;
+    if (r.sonAbsurde)
+        return utf8("Presque tout ce qui arrive est absurde (NaN, infinis ou plus de +60 dBFS) : je n'en apprends "
+                    "rien. Regarde ce qui précède Talve sur la piste.");
     if (r.reecoute)
         return utf8("Je réécoute : l'ancienne courbe reste en place, la nouvelle arrivera en fondu.");
     const auto& refus = a.erreurReference.empty() ? r.erreurReference : a.erreurReference;

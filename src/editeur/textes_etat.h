@@ -8,7 +8,7 @@
 namespace talve {
 
 // Ce que dit la pastille, sans le compte des secondes : un changement d'état s'annonce, un compte non.
-enum class EtatPastille { bypass, reecoute, attente, ecoute, reference, pose, applique };
+enum class EtatPastille { bypass, absurde, reecoute, attente, ecoute, reference, pose, applique };
 
 struct TextesEtat {
     EtatPastille etat = EtatPastille::attente;

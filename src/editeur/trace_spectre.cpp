@@ -87,7 +87,8 @@ TraceSpectre tracerSpectre(const Affichage& a, const RepereSpectre& r)
     poserCourbes(t, a, r);
     poserLegende(t, a, r);
     if (!t.pret && !a.releve.aSpectre && !a.courbePresente)
-        t.invite = utf8("Lance la lecture : j'écoute ta piste tout seul.");
+        t.invite = utf8(a.releve.sonAbsurde ? "Le son qui arrive est absurde : rien à tracer."
+                                            : "Lance la lecture : j'écoute ta piste tout seul.");
     else
         t.note = texteSansVisee(a, courbeVisible(t.visee, r.coupe()));
     return t;

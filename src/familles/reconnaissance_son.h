@@ -13,7 +13,8 @@ struct IndicesSon {
     double attaques; // par seconde de son
 };
 
-// Première règle satisfaite ; le son ne donne jamais une famille que seul le nom peut dire.
+// Première règle satisfaite. Le son ne donne ni guitare, ni piano, ni cuivres, ni cordes, ni bois : celles-là,
+// seuls le nom de la piste ou l'utilisateur les disent.
 FamilleChoisie familleDuSon(const IndicesSon& son);
 
 } // namespace talve

@@ -3,6 +3,8 @@
 // Un seul écrivain (fil audio) et un seul lecteur (travailleur). L'écrivain publie
 // positionEcriture en ordre release après les échantillons, le lecteur la lit en acquire ;
 // le lecteur publie positionLecture en release, l'écrivain la lit en acquire pour la place libre.
+// Le fil des messages et celui de l'hôte ne font que lire positionEcriture (acquire), pour noter où une
+// écoute qu'ils demandent commence.
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
@@ -40,6 +42,8 @@ public:
     void marquerLu(std::uint64_t position) { positionLecture.store(position, std::memory_order_release); }
     // Saute tout ce qui a été capturé jusqu'ici (début d'une écoute).
     void sauterArriere() { marquerLu(finDisponible()); }
+    // Saute ce qui précède position (une valeur de finDisponible), sans revenir sur ce qui est déjà lu.
+    void sauterJusqua(std::uint64_t position) { marquerLu(std::max(debutNonLu(), position)); }
 
 private:
     std::vector<float> anneauGauche;

@@ -36,6 +36,9 @@ Moteur::~Moteur()
 
 void Moteur::preparer(double frequenceEchantillonnage)
 {
+    // Le fil audio ne tourne pas pendant preparer : l'écoute à cette fréquence part d'ici, pas de
+    // l'instant où le travailleur le remarque.
+    travail.marquerPreparation();
     frequencePubliee.exchange(egaliseur.preparer(frequenceEchantillonnage));
 }
 
@@ -59,22 +62,32 @@ void Moteur::traiter(float* const* canaux, int canauxPresents, int nbEchantillon
 
 void Moteur::donnerAuTravailleur(const float* gauche, const float* droite, int nombre)
 {
-    if (travail.attendDuTravail())
-        attendreLeTravailleur();
-    for (int fait = 0; fait < nombre && ecoute.load();) {
+    // Toute l'attente d'un bloc tient dans la borne, quoi que fasse le travailleur.
+    const auto limite = RendezVous::Horloge::now() + attenteHorsLigneMax;
+    // Une référence s'écoute en plusieurs passages : le bloc attend qu'elle soit finie.
+    while (travail.attendDuTravail())
+        if (!attendreLeTravailleur(limite))
+            break;
+    int fait = 0;
+    while (fait < nombre && ecoute.load()) {
+        const auto lusAvant = anneauCapture.debutNonLu();
         fait += anneauCapture.ecrire(gauche + fait, droite + fait, nombre - fait);
-        if (!attendreLeTravailleur()) {
-            echantillonsPerdus.fetch_add(static_cast<std::uint64_t>(nombre - fait), std::memory_order_relaxed);
-            return;
-        }
+        if (!attendreLeTravailleur(limite))
+            break;
+        // Un passage qui n'a rien lu d'un anneau plein : le travailleur ne vide pas (pas encore de fréquence,
+        // ou il s'arrête), attendre encore n'y changerait rien.
+        if (fait < nombre && anneauCapture.debutNonLu() == lusAvant)
+            break;
     }
+    if (fait < nombre && ecoute.load())
+        echantillonsPerdus.fetch_add(static_cast<std::uint64_t>(nombre - fait), std::memory_order_relaxed);
 }
 
-bool Moteur::attendreLeTravailleur()
+bool Moteur::attendreLeTravailleur(RendezVous::Horloge::time_point limite)
 {
     if (attenteAbandonnee && rendezVous.enRetard())
         return false;
-    attenteAbandonnee = !rendezVous.demanderPassage(attenteHorsLigneMax);
+    attenteAbandonnee = !rendezVous.demanderPassage(limite);
     return !attenteAbandonnee;
 }
 

@@ -5,11 +5,12 @@
 //
 // Hors ligne (un rendu plus rapide que le temps réel), le fil audio attend le travailleur au
 // rendez-vous : chaque bloc écouté est analysé avant que le suivant ne passe, et une restauration,
-// une réécoute ou un réglage sont pris en compte avant le bloc. Rien ne se perd et la courbe arrive
-// au même échantillon d'un rendu à l'autre, quelle que soit la charge de la machine. L'attente est
-// bornée à attenteHorsLigneMax par passage : au-delà, le bloc passe comme en temps réel (ce qui ne
-// tient pas dans l'anneau est perdu et compté), et le fil audio n'attend plus tant que le
-// travailleur n'a pas rattrapé son retard.
+// une réécoute, une référence ou un réglage sont pris en compte avant le bloc. Rien ne se perd et la
+// courbe arrive au même échantillon d'un rendu à l'autre, quelle que soit la charge de la machine.
+// Toute l'attente d'un bloc est bornée à attenteHorsLigneMax, quel que soit l'état du travailleur
+// (pas encore de fréquence, arrêt demandé, fréquence qui change) : au-delà, le bloc passe comme en
+// temps réel (ce qui ne tient pas dans l'anneau est perdu et compté), et le fil audio n'attend plus
+// tant que le travailleur n'a pas rattrapé son retard.
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -50,15 +51,16 @@ public:
 
     // Fil des messages.
     void definirNomPiste(const std::string& nom);
-    // Fil des messages : l'instantané du travailleur, la réécoute, l'appris à enregistrer ou restauré.
+    // Fil des messages : l'instantané du travailleur, la réécoute, l'appris à enregistrer ou restauré
+    // (seul, ou avec la référence d'un projet : le travailleur prend les deux d'un coup).
     Releve lireReleve() const { return travail.lireReleve(); }
     void demanderReecoute() { travail.demanderReecoute(); }
     void restaurerAppris(const Appris& appris) { travail.restaurerAppris(appris); }
+    void restaurerProjet(const Appris& appris, const Reference& reference) { travail.restaurerProjet(appris, reference); }
     Appris apprisAEnregistrer() const { return travail.apprisAEnregistrer(); }
-    // Fil des messages : la référence (écoutée par le travailleur), effacée, restaurée, à enregistrer.
+    // Fil des messages : la référence (écoutée par le travailleur), effacée, à enregistrer.
     void demanderReference(SourceReference source) { travail.reference().demander(std::move(source)); }
     void effacerReference() { travail.reference().effacer(); }
-    void restaurerReference(const Reference& reference) { travail.reference().restaurer(reference); }
     Reference referenceAEnregistrer() const { return travail.reference().aEnregistrer(); }
 
     // Éditeur, sans verrou.
@@ -85,8 +87,9 @@ private:
     void boucleTravailleur();
     // Hors ligne : l'écoute et les changements passent au travailleur, qui les traite avant le bloc.
     void donnerAuTravailleur(const float* gauche, const float* droite, int nombre);
-    // Un passage complet du travailleur, commencé après l'appel ; faux si l'attente a été abandonnée.
-    bool attendreLeTravailleur();
+    // Un passage complet du travailleur, commencé après l'appel et fini avant limite ; faux si l'attente
+    // a été abandonnée.
+    bool attendreLeTravailleur(RendezVous::Horloge::time_point limite);
 
     AnneauCapture anneauCapture;
     CourbePubliee courbePubliee;

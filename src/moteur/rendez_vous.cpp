@@ -2,12 +2,15 @@
 
 namespace talve {
 
-bool RendezVous::demanderPassage(std::chrono::milliseconds borne)
+bool RendezVous::demanderPassage(Horloge::time_point limite)
 {
     std::unique_lock<std::mutex> garde(verrou);
+    if (arret)
+        return false;
     const std::uint64_t demande = ++demandes;
     reveil.notify_one();
-    return fait.wait_for(garde, borne, [&] { return servies >= demande || arret; });
+    fait.wait_until(garde, limite, [&] { return servies >= demande || arret; });
+    return servies >= demande;
 }
 
 bool RendezVous::enRetard() const

@@ -13,8 +13,11 @@ namespace talve {
 
 class RendezVous {
 public:
-    // Fil audio hors ligne : vrai si un passage commencé après cette demande a fini dans la borne.
-    bool demanderPassage(std::chrono::milliseconds borne);
+    using Horloge = std::chrono::steady_clock;
+
+    // Fil audio hors ligne : vrai si un passage commencé après cette demande a fini avant la limite ;
+    // faux tout de suite une fois l'arrêt demandé, puisque plus aucun passage ne viendra.
+    bool demanderPassage(Horloge::time_point limite);
     // Fil audio hors ligne : des demandes attendent encore leur passage (après une borne dépassée).
     bool enRetard() const;
 

@@ -80,36 +80,43 @@ juce::ValueTree elementAppris(const Appris& a)
 
 Appris lireAppris(const juce::ValueTree& e)
 {
+    if (!e.isValid())
+        return {};
+    LectureElement l(e);
     Appris a;
-    if (!e.isValid() || !lireBooleen(e, attr::appris)
-        || !decoderBandes(e[attr::spectre].toString(), niveauAbsent, niveauEnregistreMax, a.spectre))
-        return a;
+    // Sans écoute finie, rien d'autre n'est lu.
+    if (!l.booleen(attr::appris) || !l.bandes(attr::spectre, niveauAbsent, niveauEnregistreMax, a.spectre))
+        return {};
     a.appris = true;
-    a.aBruit = lireBooleen(e, attr::aBruit) && decoderBandes(e[attr::bruit].toString(), niveauAbsent, niveauEnregistreMax, a.bruit);
+    const bool bruitLu = l.bandes(attr::bruit, niveauAbsent, niveauEnregistreMax, a.bruit);
+    a.aBruit = l.booleen(attr::aBruit) && bruitLu;
     if (!a.aBruit)
         a.bruit = bandesUniformes(niveauAbsent);
-    a.grave = lireDouble(e, attr::grave, 0, 0, 1);
-    a.medium = lireDouble(e, attr::medium, 0, 0, 1);
-    a.aigu = lireDouble(e, attr::aigu, 0, 0, 1);
-    a.coups = lireDouble(e, attr::coups, 0, coupsMin, coupsMax);
-    a.attaques = lireDouble(e, attr::attaques, 0, 0, attaquesMax);
-    a.largeur = lireDouble(e, attr::largeur, 0, 0, largeurMax);
-    a.centroide = lireDouble(e, attr::centroide, 0, 0, centroideMax);
-    a.secondes = lireDouble(e, attr::secondes, 0, 0, secondesMax);
-    a.perdus = static_cast<std::uint64_t>(lireDouble(e, attr::perdus, 0, 0, perdusMax));
-    a.reconnue = lireEntier(e, attr::reconnue, familleIncertaine, 1, familleIncertaine);
-    a.confiance = lireDouble(e, attr::confiance, 0, 0, 1);
-    a.source = lireEntier(e, attr::source, sourceAucune, 0, sourceMax);
-    a.nom = lireTexte(e, attr::nom, caracteresNomMax);
-    a.note = lireTexte(e, attr::note, caracteresNoteMax);
-    a.aCourbe = lireBooleen(e, attr::aCourbe)
-                && decoderBandes(e[attr::correction].toString(), static_cast<float>(correctionMin),
-                                 static_cast<float>(correctionMax), a.correction);
-    a.famille = lireEntier(e, attr::famille, familleAuto, 0, nbFamillesParametre - 1);
-    a.cible = lireEntier(e, attr::cible, cibleRose, 0, nbCibles - 1);
-    a.pente = static_cast<float>(lireDouble(e, attr::pente, penteParDefaut, penteLibreMin, penteLibreMax));
-    a.surReference = lireBooleen(e, attr::surReference);
-    return a;
+    a.grave = l.nombre(attr::grave, 0, 0, 1);
+    a.medium = l.nombre(attr::medium, 0, 0, 1);
+    a.aigu = l.nombre(attr::aigu, 0, 0, 1);
+    a.coups = l.nombre(attr::coups, 0, coupsMin, coupsMax);
+    a.attaques = l.nombre(attr::attaques, 0, 0, attaquesMax);
+    a.largeur = l.nombre(attr::largeur, 0, 0, largeurMax);
+    a.centroide = l.nombre(attr::centroide, 0, 0, centroideMax);
+    a.secondes = l.nombre(attr::secondes, 0, 0, secondesMax);
+    a.perdus = static_cast<std::uint64_t>(l.nombre(attr::perdus, 0, 0, perdusMax));
+    a.reconnue = l.entier(attr::reconnue, familleIncertaine, 1, familleIncertaine);
+    a.confiance = l.nombre(attr::confiance, 0, 0, 1);
+    a.source = l.entier(attr::source, sourceAucune, 0, sourceMax);
+    a.nom = l.texte(attr::nom, caracteresNomMax);
+    a.note = l.texte(attr::note, caracteresNoteMax);
+    const bool correctionLue = l.bandes(attr::correction, static_cast<float>(correctionMin),
+                                        static_cast<float>(correctionMax), a.correction);
+    a.aCourbe = l.booleen(attr::aCourbe) && correctionLue;
+    if (!a.aCourbe)
+        a.correction = {};
+    a.famille = l.entier(attr::famille, familleAuto, 0, nbFamillesParametre - 1);
+    a.cible = l.entier(attr::cible, cibleRose, 0, nbCibles - 1);
+    a.pente = static_cast<float>(l.nombre(attr::pente, penteParDefaut, penteLibreMin, penteLibreMax));
+    a.surReference = l.booleen(attr::surReference);
+    // Un enregistrement abîmé n'est pas une écoute finie : on réécoute plutôt que d'en garder des morceaux.
+    return l.abime() ? Appris{} : a;
 }
 
 juce::ValueTree elementApprisDepuisXml(const juce::XmlElement& xml)

@@ -3,51 +3,65 @@
 #include <charconv>
 #include <cmath>
 
+#include "processeur/texte_bandes.h"
+
 namespace talve::etat {
 
-namespace {
-std::string texteNumerique(const juce::ValueTree& e, const juce::Identifier& a)
+std::optional<double> nombreStrict(const juce::String& texte)
 {
-    auto t = e[a].toString().trim().toStdString();
+    auto t = texte.trim().toStdString();
     if (!t.empty() && t.front() == '+')
         t.erase(0, 1);
-    return t;
-}
-} // namespace
-
-double lireDouble(const juce::ValueTree& element, const juce::Identifier& attribut, double defaut, double minimum,
-                  double maximum)
-{
-    if (!element.hasProperty(attribut))
-        return defaut;
-    const auto t = texteNumerique(element, attribut);
-    double valeur = 0.0; // un texte qui n'est pas un nombre vaut 0, comme pour JUCE
-    if (std::from_chars(t.data(), t.data() + t.size(), valeur).ec == std::errc::result_out_of_range)
-        return defaut;
-    if (!std::isfinite(valeur))
-        return defaut;
-    return juce::jlimit(minimum, maximum, valeur);
+    double valeur = 0.0;
+    const auto lu = std::from_chars(t.data(), t.data() + t.size(), valeur);
+    if (lu.ec != std::errc() || lu.ptr != t.data() + t.size() || !std::isfinite(valeur))
+        return std::nullopt;
+    return valeur;
 }
 
-int lireEntier(const juce::ValueTree& element, const juce::Identifier& attribut, int defaut, int minimum, int maximum)
+double LectureElement::nombre(const juce::Identifier& attribut, double defaut, double minimum, double maximum)
 {
-    return static_cast<int>(lireDouble(element, attribut, defaut, minimum, maximum));
+    if (!e.hasProperty(attribut))
+        return defaut;
+    const auto valeur = nombreStrict(e[attribut].toString());
+    if (!valeur) {
+        abimee = true;
+        return defaut;
+    }
+    return juce::jlimit(minimum, maximum, *valeur);
 }
 
-bool lireBooleen(const juce::ValueTree& element, const juce::Identifier& attribut)
+int LectureElement::entier(const juce::Identifier& attribut, int defaut, int minimum, int maximum)
 {
-    const auto texte = element[attribut].toString().trim();
-    if (texte.equalsIgnoreCase("true") || texte.equalsIgnoreCase("yes"))
+    return static_cast<int>(nombre(attribut, defaut, minimum, maximum));
+}
+
+bool LectureElement::booleen(const juce::Identifier& attribut)
+{
+    if (!e.hasProperty(attribut))
+        return false;
+    const auto t = e[attribut].toString().trim();
+    if (t.equalsIgnoreCase("true") || t.equalsIgnoreCase("yes"))
         return true;
-    const auto t = texteNumerique(element, attribut);
-    long long entier = 0;
-    const auto lu = std::from_chars(t.data(), t.data() + t.size(), entier);
-    return lu.ec == std::errc::result_out_of_range || (lu.ec == std::errc() && entier != 0);
+    if (t.equalsIgnoreCase("false") || t.equalsIgnoreCase("no"))
+        return false;
+    const auto valeur = nombreStrict(t);
+    abimee |= !valeur;
+    return valeur && *valeur != 0.0;
 }
 
-std::string lireTexte(const juce::ValueTree& element, const juce::Identifier& attribut, int caracteresMax)
+bool LectureElement::bandes(const juce::Identifier& attribut, float minimum, float maximum, Bandes& destination)
 {
-    return element[attribut].toString().substring(0, caracteresMax).toStdString();
+    if (!e.hasProperty(attribut))
+        return false;
+    const bool lues = decoderBandes(e[attribut].toString(), minimum, maximum, destination);
+    abimee |= !lues;
+    return lues;
+}
+
+std::string LectureElement::texte(const juce::Identifier& attribut, int caracteresMax) const
+{
+    return e[attribut].toString().substring(0, caracteresMax).toStdString();
 }
 
 juce::ValueTree copieReduite(const juce::XmlElement& xml, const juce::Identifier& type,

@@ -1,24 +1,12 @@
 #include "processeur/etat.h"
 
-#include <charconv>
-#include <cmath>
+#include "processeur/attributs_xml.h"
 
 namespace talve::etat {
 
 namespace {
 
 const juce::Identifier nomElementParametre("PARAM"), attributId("id"), attributValeur("value");
-
-// Le texte entier doit être un nombre fini.
-std::optional<double> nombre(const juce::String& texte)
-{
-    const auto t = texte.trim().toStdString();
-    double v = 0.0;
-    const auto lu = std::from_chars(t.data(), t.data() + t.size(), v);
-    if (lu.ec != std::errc() || lu.ptr != t.data() + t.size() || !std::isfinite(v))
-        return std::nullopt;
-    return v;
-}
 
 } // namespace
 
@@ -44,7 +32,7 @@ std::optional<EtatLu> lireEtat(const void* donnees, int taille, const juce::Iden
     for (const auto* enfant : xml->getChildIterator()) {
         if (enfant->hasTagName(nomElementParametre.toString())) {
             const auto id = enfant->getStringAttribute(attributId).toStdString();
-            const auto v = nombre(enfant->getStringAttribute(attributValeur));
+            const auto v = nombreStrict(enfant->getStringAttribute(attributValeur));
             if (v)
                 lu.valeurs.emplace(id, *v);
         } else if (!apprisVu && enfant->hasTagName(nomElementAppris.toString())) {

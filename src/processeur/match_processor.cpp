@@ -95,7 +95,7 @@ void MatchProcessor::setStateInformation(const void* data, int sizeInBytes)
     const auto lu = etat::lireEtat(data, sizeInBytes, parametres.state.getType());
     if (!lu)
         return;
-    // Les cinq paramètres, dans l'ordre où le framework les range : un paramètre que l'état ne donne
+    // Les paramètres, dans l'ordre où le framework les range : un paramètre que l'état ne donne
     // pas, ou pas lisible, garde sa valeur.
     std::vector<std::string> ids;
     for (auto* p : getParameters())
@@ -105,9 +105,8 @@ void MatchProcessor::setStateInformation(const void* data, int sizeInBytes)
     parametres.replaceState(etat::arbreParametres(parametres.state.getType(), *lu, ids, [this](const std::string& id) {
         return static_cast<double>(parametres.getRawParameterValue(juce::String(id))->load());
     }));
-    // La référence avant l'appris : le travailleur les prend dans cet ordre, la courbe restaurée la vise.
-    moteur.restaurerReference(lu->reference);
-    moteur.restaurerAppris(lu->appris);
+    // L'appris et la référence d'un coup : la courbe restaurée vise déjà la référence restaurée.
+    moteur.restaurerProjet(lu->appris, lu->reference);
 }
 
 std::string MatchProcessor::chargerReference(const juce::File& fichier)

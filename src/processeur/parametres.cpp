@@ -10,10 +10,12 @@ namespace {
 constexpr int versionIdentifiants = 1;
 
 // Le nombre que la fenêtre ou l'hôte a écrit, tel qu'il l'écrit : virgule ou point décimal, signe moins
-// en trait d'union ou en vrai moins (U+2212, celui des textes de la fenêtre), avec ou sans unité.
+// en trait d'union, en vrai moins (U+2212, celui des textes de la fenêtre) ou en tiret demi-cadratin (U+2013,
+// celui que donnent bien des claviers et des correcteurs), avec ou sans unité.
 float nombreSaisi(const juce::String& texte)
 {
     return texte.replace(juce::String::fromUTF8("−"), "-")
+        .replace(juce::String::fromUTF8("–"), "-")
         .retainCharacters("0123456789.,-")
         .replaceCharacter(',', '.')
         .getFloatValue();
@@ -46,6 +48,15 @@ juce::String textePente(float dbParOctave)
 float penteDepuisTexte(const juce::String& texte)
 {
     return juce::jlimit(static_cast<float>(penteLibreMin), static_cast<float>(penteLibreMax), nombreSaisi(texte));
+}
+
+bool interrupteurDepuisTexte(const juce::String& texte)
+{
+    const auto t = texte.trim();
+    for (const char* oui : {"oui", "on", "true", "yes", "vrai"})
+        if (t.equalsIgnoreCase(oui))
+            return true;
+    return t.getIntValue() != 0;
 }
 
 juce::StringArray nomsCibles()
@@ -84,7 +95,7 @@ juce::AudioProcessorValueTreeState::ParameterLayout creerParametres()
         ParameterID{idParametre::reference, versionIdentifiants}, String::fromUTF8("Référence"), false,
         AudioParameterBoolAttributes()
             .withStringFromValueFunction([](bool v, int) { return v ? "oui" : "non"; })
-            .withValueFromStringFunction([](const String& t) { return t.trim().equalsIgnoreCase("oui") || t.getIntValue() != 0; })));
+            .withValueFromStringFunction([](const String& t) { return interrupteurDepuisTexte(t); })));
     return layout;
 }
 

@@ -24,14 +24,15 @@ juce::ValueTree elementReference(const Reference& r)
 
 Reference lireReference(const juce::XmlElement& xml)
 {
-    const auto e = copieReduite(xml, nomElementReference, {&v, &nom, &spectre, &secondes});
+    LectureElement l(copieReduite(xml, nomElementReference, {&v, &nom, &spectre, &secondes}));
     Reference r;
-    if (!decoderBandes(e[spectre].toString(), niveauAbsent, niveauEnregistreMax, r.spectre))
+    if (!l.bandes(spectre, niveauAbsent, niveauEnregistreMax, r.spectre))
         return {};
     r.presente = true;
-    r.nom = lireTexte(e, nom, caracteresNomMax);
-    r.secondes = lireDouble(e, secondes, 0, 0, secondesMax);
-    return r;
+    r.nom = l.texte(nom, caracteresNomMax);
+    r.secondes = l.nombre(secondes, 0, 0, secondesMax);
+    // Abîmée, seule la référence tombe : l'appris et les paramètres restent.
+    return l.abime() ? Reference{} : r;
 }
 
 } // namespace talve::etat

@@ -11,7 +11,8 @@ namespace talve::etat {
 constexpr float niveauEnregistreMax = 40.0f;
 
 juce::String encoderBandes(const Bandes& bandes);
-// Échoue (destination intacte) sauf texte non vide, exactement 244 octets et 61 valeurs finies ; puis borne.
+// Échoue (destination intacte) sauf « 244. » suivi d'exactement les 326 caractères de l'alphabet qui les
+// portent, et 61 valeurs finies ; puis borne.
 bool decoderBandes(const juce::String& texte, float minimum, float maximum, Bandes& destination);
 
 } // namespace talve::etat

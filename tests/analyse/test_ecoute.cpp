@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <limits>
 #include <random>
 #include <string>
 
@@ -173,6 +175,60 @@ TEST(Ecoute, LeDecoupageDeLaCaptureNeChangeRien)
     EXPECT_EQ(a.histogramme().compte, reference.analyseur.histogramme().compte);
     EXPECT_EQ(a.histogramme().puissance, reference.analyseur.histogramme().puissance);
     EXPECT_EQ(a.energiesStereo(m.seuil).cotes, reference.analyseur.energiesStereo(mr.seuil).cotes);
+}
+
+// Des échantillons absurdes épars ne coûtent qu'eux-mêmes : lus comme des zéros, ils laissent l'écoute finir
+// au même tic, le spectre à 0,05 dB près pour un par trame (un zéro sur 200 ajoute un souffle blanc qui relève
+// les dernières bandes d'un dixième de dB). Denses, ils font écarter les trames, et quand presque tout ce qui
+// n'est pas du silence est écarté, la mesure le dit au lieu d'attendre du son.
+TEST(Ecoute, LesEchantillonsAbsurdes)
+{
+    const Signal propre = auNiveau(bruitRose(40.0, fs, 71), -12.0);
+    Ecoute reference(fs);
+    ASSERT_TRUE(reference.ecouter(propre));
+    const Mesure mr = reference.analyseur.mesurer();
+    const Bandes attendu = reference.analyseur.spectreFiltre(mr.seuil);
+
+    const auto toutes = [](std::size_t periode, float valeur) {
+        return [periode, valeur](Signal& s) {
+            for (std::size_t i = periode / 2; i < s.size(); i += periode)
+                s[i] = valeur;
+        };
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    struct Cas {
+        const char* nom;
+        std::function<void(Signal&)> abimer;
+        bool finit; // sinon : presque tout absurde
+        double toleranceDb = 0.05;
+    };
+    const Cas cas[] = {
+        {"un NaN toutes les 8192", toutes(8192, nan), true},
+        {"un 1e6 toutes les 8192", toutes(8192, 1e6f), true},
+        {"un -inf tous les 200 (0,5 %)", toutes(200, -inf), true, 0.15},
+        {"un NaN tous les 64 (1,6 %)", toutes(64, nan), false},
+        {"tout NaN", toutes(1, nan), false},
+        {"tout +inf", toutes(1, inf), false},
+        {"tout à +66 dBFS", toutes(1, 2000.0f), false},
+        {"2 s de son puis des NaN", [&](Signal& s) { toutes(1, nan)(s); std::copy_n(propre.begin(), 2 * 48000, s.begin()); },
+         false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Signal abime = propre;
+        c.abimer(abime);
+        Ecoute e(fs);
+        const bool finie = e.ecouter(abime, abime);
+        const Mesure m = e.analyseur.mesurer();
+        EXPECT_EQ(finie, c.finit);
+        EXPECT_EQ(m.absurde, !c.finit);
+        if (!c.finit)
+            continue;
+        EXPECT_EQ(e.anneau.debutNonLu(), reference.anneau.debutNonLu()) << "le même tic que sans eux";
+        const Bandes b = e.analyseur.spectreFiltre(m.seuil);
+        for (int j = 0; j < nbBandes; ++j)
+            EXPECT_NEAR(b[static_cast<size_t>(j)], attendu[static_cast<size_t>(j)], c.toleranceDb) << j;
+    }
 }
 
 TEST(Ecoute, EffacerRepartDeZeroEtSauteLArriere)

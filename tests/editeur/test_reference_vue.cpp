@@ -18,6 +18,9 @@ namespace {
 
 using S = ArticleLegende::Sorte;
 
+// La bulle d'une vue (getTooltip de JUCE n'est pas const).
+juce::String bulle(const Spectre& vue) { return const_cast<Spectre&>(vue).getTooltip(); }
+
 class ReferenceVue : public testing::Test {
 protected:
     static constexpr double frequence = 48000.0;
@@ -86,6 +89,7 @@ TEST_F(ReferenceVue, ChargeeViseeDiteEtEffacee)
         << "le paramètre garde le bruit choisi";
     EXPECT_FALSE(contenu().curseur().isEnabled());
     EXPECT_EQ(contenu().reference().boutonEffacer().getButtonText(), utf8("EFFACER LA RÉFÉRENCE"));
+    EXPECT_TRUE(bulle(contenu().spectre()).contains(utf8("pointillé rose = la forme de la référence visée")));
     const auto image = editeur.createComponentSnapshot(editeur.getLocalBounds());
     const auto capture = juce::File(TALVE_CAPTURES).getChildFile("reference.png");
     capture.getParentDirectory().createDirectory();
@@ -110,6 +114,7 @@ TEST_F(ReferenceVue, ChargeeViseeDiteEtEffacee)
     EXPECT_TRUE(cible.isEnabled());
     EXPECT_FLOAT_EQ(cible.getAlpha(), 1.0f);
     EXPECT_EQ(cible.getText(), utf8("Bruit rose (−3 dB/oct)")) << "le bruit choisi revient";
+    EXPECT_TRUE(bulle(contenu().spectre()).contains(utf8("pointillé rose = la pente visée")));
 }
 
 } // namespace

@@ -36,6 +36,7 @@ TEST(TextesEtat, LigneDEtatCouleurEtProgres)
         const char* nom;
         bool bypass, ecoute, reecoute, courbe;
         double secondes;
+        bool absurde;
         float fondu;
         const char* etat;
         juce::Colour couleur;
@@ -43,16 +44,19 @@ TEST(TextesEtat, LigneDEtatCouleurEtProgres)
         EtatPastille sorte; // ce qui s'annonce quand il change
     };
     const Cas cas[] = {
-        {"bypass pendant l'écoute", true, true, false, false, 7.9, 1.0f, "BYPASS · le son d'origine, même volume", p.rose, -1.0f, EtatPastille::bypass},
-        {"réécoute à 0 s", false, true, true, true, 0.0, 1.0f, "JE RÉÉCOUTE… 0 / 20 s de son", p.ambre, 0.0f, EtatPastille::reecoute},
-        {"réécoute à 12,99 s", false, true, true, true, 12.99, 1.0f, "JE RÉÉCOUTE… 12 / 20 s de son", p.ambre, 0.6495f, EtatPastille::reecoute},
-        {"écoute sans son", false, true, false, false, 0.049, 1.0f, "EN ATTENTE DU SON · lance la lecture", p.texteDiscret, -1.0f, EtatPastille::attente},
-        {"écoute à 7,9 s", false, true, false, false, 7.9, 1.0f, "J'ÉCOUTE… 7 / 20 s de son", p.ambre, 0.395f, EtatPastille::ecoute},
-        {"écoute à 0,05 s", false, true, false, false, 0.05, 1.0f, "J'ÉCOUTE… 0 / 20 s de son", p.ambre, 0.0025f, EtatPastille::ecoute},
-        {"rien d'appris", false, false, false, false, 0.0, 1.0f, "EN ATTENTE DU SON · lance la lecture", p.texteDiscret, -1.0f, EtatPastille::attente},
-        {"fondu en cours", false, false, false, true, 20.0, 0.4f, "JE POSE LA COURBE…", p.vert, 0.4f, EtatPastille::pose},
-        {"fondu presque fini", false, false, false, true, 20.0, 0.9989f, "JE POSE LA COURBE…", p.vert, 0.9989f, EtatPastille::pose},
-        {"fondu fini", false, false, false, true, 20.0, 0.999f, "APPLIQUÉ · courbe figée", p.vertApplique, -1.0f, EtatPastille::applique},
+        {"bypass pendant un son absurde", true, true, false, false, 0.0, true, 1.0f, "BYPASS · le son d'origine, même volume", p.rose, -1.0f, EtatPastille::bypass},
+        {"son absurde sans son", false, true, false, false, 0.0, true, 1.0f, "SON ABSURDE · NaN, infini ou démesuré", p.rose, -1.0f, EtatPastille::absurde},
+        {"son absurde pendant une réécoute", false, true, true, true, 3.2, true, 1.0f, "SON ABSURDE · NaN, infini ou démesuré", p.rose, -1.0f, EtatPastille::absurde},
+        {"bypass pendant l'écoute", true, true, false, false, 7.9, false, 1.0f, "BYPASS · le son d'origine, même volume", p.rose, -1.0f, EtatPastille::bypass},
+        {"réécoute à 0 s", false, true, true, true, 0.0, false, 1.0f, "JE RÉÉCOUTE… 0 / 20 s de son", p.ambre, 0.0f, EtatPastille::reecoute},
+        {"réécoute à 12,99 s", false, true, true, true, 12.99, false, 1.0f, "JE RÉÉCOUTE… 12 / 20 s de son", p.ambre, 0.6495f, EtatPastille::reecoute},
+        {"écoute sans son", false, true, false, false, 0.049, false, 1.0f, "EN ATTENTE DU SON · lance la lecture", p.texteDiscret, -1.0f, EtatPastille::attente},
+        {"écoute à 7,9 s", false, true, false, false, 7.9, false, 1.0f, "J'ÉCOUTE… 7 / 20 s de son", p.ambre, 0.395f, EtatPastille::ecoute},
+        {"écoute à 0,05 s", false, true, false, false, 0.05, false, 1.0f, "J'ÉCOUTE… 0 / 20 s de son", p.ambre, 0.0025f, EtatPastille::ecoute},
+        {"rien d'appris", false, false, false, false, 0.0, false, 1.0f, "EN ATTENTE DU SON · lance la lecture", p.texteDiscret, -1.0f, EtatPastille::attente},
+        {"fondu en cours", false, false, false, true, 20.0, false, 0.4f, "JE POSE LA COURBE…", p.vert, 0.4f, EtatPastille::pose},
+        {"fondu presque fini", false, false, false, true, 20.0, false, 0.9989f, "JE POSE LA COURBE…", p.vert, 0.9989f, EtatPastille::pose},
+        {"fondu fini", false, false, false, true, 20.0, false, 0.999f, "APPLIQUÉ · courbe figée", p.vertApplique, -1.0f, EtatPastille::applique},
     };
     for (const auto& c : cas) {
         Affichage a;
@@ -61,6 +65,7 @@ TEST(TextesEtat, LigneDEtatCouleurEtProgres)
         a.fondu = c.fondu;
         a.releve.reecoute = c.reecoute;
         a.releve.secondes = c.secondes;
+        a.releve.sonAbsurde = c.absurde;
         const auto t = composerTextesEtat(a, c.ecoute, familleAuto, p);
         EXPECT_EQ(t.ligneEtat, u(c.etat)) << c.nom;
         EXPECT_EQ(t.couleurEtat, c.couleur) << c.nom;
@@ -140,6 +145,11 @@ TEST(TextesEtat, LigneDeDetail)
     EXPECT_EQ(reecoute.ligneEtat, u("JE RÉÉCOUTE… 0 / 20 s de son"));
     EXPECT_EQ(reecoute.ligneDetail, u("Je réécoute : l'ancienne courbe reste en place, la nouvelle arrivera en fondu."));
     EXPECT_EQ(reecoute.ligneReconnaissance, u("Reconnu : Voix — d'après le nom de la piste « Lead Vox »"));
+
+    // Un son presque tout absurde : le détail dit pourquoi rien n'avance.
+    a = Affichage{};
+    a.releve.sonAbsurde = true;
+    EXPECT_TRUE(composerTextesEtat(a, true, familleAuto, p).ligneDetail.startsWith(u("Presque tout ce qui arrive est absurde")));
 }
 
 TEST(TextesEtat, UneFamilleHorsTableSeLitPointDInterrogation)

@@ -93,6 +93,16 @@ TEST(VuesSansVisee, LaLegendeNeNommeQueCeQuiSeVoitEtLesMotsDisentCeQuiManque)
     }
 }
 
+// Rien à tracer : la carte invite à lancer la lecture, sauf quand le son qui arrive est absurde.
+TEST(VuesSansVisee, LInviteNeDemandeDeLancerLaLectureQueSansSon)
+{
+    const auto repere = RepereSpectre::pour(872, 300, -20.0f, 48000.0);
+    Affichage a;
+    EXPECT_EQ(tracerSpectre(a, repere).invite, utf8("Lance la lecture : j'écoute ta piste tout seul."));
+    a.releve.sonAbsurde = true;
+    EXPECT_EQ(tracerSpectre(a, repere).invite, utf8("Le son qui arrive est absurde : rien à tracer."));
+}
+
 // Le vrai travailleur écoute un signal joué dix fois plus vite que le temps réel, comme le ferait un hôte
 // pressé ; l'éditeur se rafraîchit ensuite et on regarde ce qu'il montre.
 class VuesJouees : public testing::Test {

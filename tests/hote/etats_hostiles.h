@@ -13,11 +13,34 @@ constexpr float amountAvant = 73.0f, familleAvant = 5.0f;
 constexpr float amountDuProjet = 40.0f, familleDuProjet = 2.0f;
 
 struct EtatHostile {
-    const char* nom;
+    std::string nom;
     std::string octets;
     bool refuse; // refusé entier : rien ne change
     float amountAttendu, familleAttendue;
+    bool apprisGarde = false;    // sinon le plug-in réécoute
+    bool referenceGardee = false;
 };
+
+struct TexteAbime {
+    const char* nom;
+    std::string texte;
+};
+
+// Les façons dont un texte de bandes (« 244. » puis les 326 caractères qui portent les 244 octets) s'abîme
+// dans un projet. Le décodeur de JUCE les relirait toutes, en complétant de zéros ce qui manque.
+inline std::vector<TexteAbime> textesBandesAbimes(const std::string& sain)
+{
+    const auto entete = sain.substr(0, 4), corps = sain.substr(4);
+    return {
+        {"rien après « 244. »", entete},
+        {"coupé à moitié", entete + corps.substr(0, corps.size() / 2)},
+        {"un caractère effacé", entete + corps.substr(0, 100) + corps.substr(101)},
+        {"un caractère de trop", sain + "A"},
+        {"un caractère hors de l'alphabet", entete + corps.substr(0, 100) + "!" + corps.substr(101)},
+        {"un « = » de remplissage au bout", sain.substr(0, sain.size() - 1) + "="},
+        {"une taille annoncée qui n'est pas 244", "240." + corps},
+    };
+}
 
 inline std::string enveloppe(const std::string& xml)
 {
@@ -61,6 +84,9 @@ inline std::string talve(const std::string& attributsRacine, const std::string& 
     return enveloppe("<?xml version=\"1.0\" encoding=\"UTF-8\"?><TALVE" + attributsRacine + ">" + enfants + "</TALVE>");
 }
 
+// Un spectre à 0 dB partout : 244 octets nuls, « . » étant le zéro de l'alphabet du base 64 de JUCE.
+inline std::string spectreNul() { return "244." + repeter(".", 326); }
+
 inline std::vector<EtatHostile> etatsHostiles()
 {
     const std::string appris = "<APPRIS v=\"1\" appris=\"0\"/>";
@@ -69,14 +95,16 @@ inline std::vector<EtatHostile> etatsHostiles()
     const auto note = [&](int fois) {
         return projet + "<APPRIS v=\"1\" appris=\"0\" note=\"" + repeter("&amp;", fois) + "\"/>";
     };
-    // Un spectre à 0 dB partout : 244 octets nuls, « . » étant le zéro de l'alphabet du base 64 de JUCE.
-    const std::string spectre = "244." + repeter(".", 326);
+    const std::string spectre = spectreNul();
     const auto appris1 = [&](const std::string& attribut, const std::string& texte, int fois) {
         return projet + "<APPRIS v=\"1\" appris=\"1\" spectre=\"" + spectre + "\" " + attribut + "=\"" +
                repeter(texte, fois) + "\"/>";
     };
+    const auto apprisAvec = [&](const std::string& attributs) {
+        return talve("", projet + "<APPRIS v=\"1\" appris=\"1\" " + attributs + "/>");
+    };
     const float a0 = amountAvant, f0 = familleAvant, a1 = amountDuProjet, f1 = familleDuProjet;
-    return {
+    std::vector<EtatHostile> etats = {
         {"base64 sur la racine, taille -1", talve(" base64:x=\"-1.\"", projet + appris), false, a1, f1},
         {"base64 sur un PARAM, 2 milliards d'octets annoncés",
          talve("", "<PARAM id=\"amount\" value=\"40.0\" base64:x=\"2000000000.ABCD\"/>" + appris), false, a1, f0},
@@ -86,8 +114,8 @@ inline std::vector<EtatHostile> etatsHostiles()
         {"4 000 attributs inconnus sur la racine", talve(attributsInconnus(4000), projet + appris), false, a1, f1},
         {"une note d'un million de &amp;", talve("", note(1000000)), true, a0, f0},
         {"une note de 12 000 &amp;", talve("", note(12000)), false, a1, f1},
-        {"un appris dont le nom tient 20 000 « é »", talve("", appris1("nom", "\xc3\xa9", 20000)), false, a1, f1},
-        {"un appris dont la note tient 6 000 « < »", talve("", appris1("note", "&lt;", 6000)), false, a1, f1},
+        {"un appris dont le nom tient 20 000 « é »", talve("", appris1("nom", "\xc3\xa9", 20000)), false, a1, f1, true},
+        {"un appris dont la note tient 6 000 « < »", talve("", appris1("note", "&lt;", 6000)), false, a1, f1, true},
         {"2 000 éléments PARAM inconnus", talve("", repeter("<PARAM id=\"autre\" value=\"1\"/>", 2000) + projet + appris),
          false, a1, f1},
         {"amount nan", talve("", parametres("nan") + appris), false, a0, f1},
@@ -101,13 +129,38 @@ inline std::vector<EtatHostile> etatsHostiles()
         {"une référence et un appris qui la vise",
          talve("", projet + "<REFERENCE v=\"1\" nom=\"mix\" spectre=\"" + spectre + "\" secondes=\"20\"/>" +
                        "<APPRIS v=\"1\" appris=\"1\" spectre=\"" + spectre + "\" reference=\"1\"/>"),
-         false, a1, f1},
+         false, a1, f1, true, true},
+        {"une référence au spectre coupé après « 244. » : seule elle tombe",
+         talve("", projet + "<REFERENCE v=\"1\" nom=\"mix\" spectre=\"244.\" secondes=\"20\"/>" +
+                       "<APPRIS v=\"1\" appris=\"1\" spectre=\"" + spectre + "\"/>"),
+         false, a1, f1, true},
+        {"une référence aux secondes illisibles : seule elle tombe",
+         talve("", projet + "<REFERENCE v=\"1\" nom=\"mix\" spectre=\"" + spectre + "\" secondes=\"20s\"/>" +
+                       "<APPRIS v=\"1\" appris=\"1\" spectre=\"" + spectre + "\"/>"),
+         false, a1, f1, true},
+        {"un appris au « grave » suivi de lettres", apprisAvec("spectre=\"" + spectre + "\" grave=\"0.5xyz\""), false, a1, f1},
+        {"un appris à la pente vide", apprisAvec("spectre=\"" + spectre + "\" pente=\"\""), false, a1, f1},
+        {"un appris aux secondes démesurées", apprisAvec("spectre=\"" + spectre + "\" secondes=\"1e999\""), false, a1, f1},
+        {"un appris à la courbe « peut-être »", apprisAvec("spectre=\"" + spectre + "\" aCourbe=\"peut-être\""), false, a1, f1},
         {"une référence illisible, base64 sur elle",
          talve("", projet + "<REFERENCE v=\"1\" nom=\"mix\" spectre=\"12.abc\" base64:x=\"-1.\"/>" + appris), false,
          a1, f1},
         {"PARAM caché dans un élément inconnu",
          talve("", "<AUTRE x=\"1\"><PARAM id=\"amount\" value=\"5\"/></AUTRE>" + appris), false, a0, f0},
     };
+    // Chaque sorte de texte de bandes abîmé, au spectre, au bruit et à la correction : l'appris tombe entier.
+    struct Champ {
+        const char* nom;
+        std::string avant; // les attributs sains qui le précèdent
+    };
+    const Champ champs[] = {{"spectre", ""},
+                            {"bruit", "spectre=\"" + spectre + "\" aBruit=\"1\" "},
+                            {"correction", "spectre=\"" + spectre + "\" aCourbe=\"1\" "}};
+    for (const auto& c : champs)
+        for (const auto& t : textesBandesAbimes(spectre))
+            etats.push_back({std::string(c.nom) + " abîmé : " + t.nom,
+                             apprisAvec(c.avant + c.nom + "=\"" + t.texte + "\""), false, a1, f1});
+    return etats;
 }
 
 } // namespace talve::hostiles

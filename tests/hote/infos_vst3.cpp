@@ -1,12 +1,6 @@
 #include "infos_vst3.h"
 
-// Les en-têtes du SDK ne passent pas les avertissements des tests.
-JUCE_BEGIN_IGNORE_WARNINGS_GCC_LIKE("-Wshadow", "-Wshadow-field", "-Wnon-virtual-dtor")
-#include <pluginterfaces/base/ipluginbase.h>
-#include <pluginterfaces/vst/ivstcomponent.h>
-#include <pluginterfaces/vst/ivsteditcontroller.h>
-#include <pluginterfaces/vst/ivstmessage.h>
-JUCE_END_IGNORE_WARNINGS_GCC_LIKE
+#include "interfaces_vst3.h"
 
 namespace talve::hote {
 
@@ -27,32 +21,6 @@ juce::File moduleDuPaquet(const juce::File& paquet)
         for (const auto& module : dossier.findChildFiles(juce::File::findFiles, false, "*.so"))
             return module;
     return {};
-}
-
-Vst::IComponent* composantDe(juce::AudioPluginInstance& instance)
-{
-    struct Visiteur : juce::ExtensionsVisitor {
-        void visitVST3Client(const VST3Client& client) override { composant = client.getIComponentPtr(); }
-        Vst::IComponent* composant = nullptr;
-    } visiteur;
-    instance.getExtensions(visiteur);
-    return visiteur.composant;
-}
-
-template <typename Interface>
-Interface* interfaceDe(FUnknown* objet)
-{
-    void* resultat = nullptr;
-    if (objet == nullptr || objet->queryInterface(Interface::iid, &resultat) != kResultOk)
-        return nullptr;
-    return static_cast<Interface*>(resultat);
-}
-
-template <typename Interface>
-void relacher(Interface* i)
-{
-    if (i != nullptr)
-        i->release();
 }
 
 std::map<juce::String, InfoVst3> lire(Vst::IEditController& controleur)

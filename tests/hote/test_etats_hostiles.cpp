@@ -57,6 +57,13 @@ TEST_F(EtatsHostiles, AucunNeCasseNiNeResteDansLeProjet)
 
         EXPECT_NEAR(hote->valeur("amount"), c.amountAttendu, 0.01f);
         EXPECT_NEAR(hote->valeur("famille"), c.familleAttendue, 0.01f);
+        if (!c.refuse) {
+            // Un appris abîmé ne pose aucune courbe : le plug-in réécoute, comme sans écoute finie.
+            EXPECT_EQ(apprisDe(enregistre).appris, c.apprisGarde);
+            EXPECT_EQ(etat::lireEtat(enregistre.getData(), static_cast<int>(enregistre.getSize()), typeEtatTalve())
+                          ->reference.presente,
+                      c.referenceGardee);
+        }
 
         // L'état enregistré : la racine nue, les paramètres (identifiant et valeur), la référence s'il y en
         // a une, puis l'appris, tels que Talve les écrit.

@@ -67,6 +67,48 @@ TEST_F(SignauxHostiles, UnEchantillonAbsurdeNEmpoisonnePasLEcoute)
     }
 }
 
+// Une piste à pleine échelle avec un échantillon absurde toutes les 8192 sur chaque canal : chaque trame FFT en
+// tient un ou deux. Lus comme des zéros, ils n'arrêtent pas l'écoute : elle finit au même bloc que sans eux,
+// sur le même spectre à 0,05 dB près.
+TEST_F(SignauxHostiles, DesEchantillonsAbsurdesEparsNArretentPasLEcoute)
+{
+    const auto apprendreAvecUnToutesLes = [](HoteSansTete& h, float valeur) {
+        constexpr int periode = 8192;
+        PisteInegale piste(frequence, 43); // crêtes à 0 dBFS, −13 dBFS efficaces
+        juce::AudioBuffer<float> tampon(2, bloc);
+        long joues = 0;
+        while (!apprisDe(h).appris && joues < static_cast<long>(60.0 * frequence)) {
+            piste.remplir(tampon);
+            for (int i = 0; i < bloc; ++i)
+                if ((joues + i) % periode == periode / 2)
+                    for (int c = 0; c < 2; ++c)
+                        tampon.setSample(c, i, valeur);
+            h.traiter(tampon);
+            joues += bloc;
+        }
+        return joues;
+    };
+    hote->nommerPiste("Audio 1");
+    const long sansRien = apprendreAvecUnToutesLes(*hote, 0.0f);
+    const auto attendu = apprisDe(*hote);
+    ASSERT_TRUE(attendu.appris);
+
+    struct Cas { const char* nom; float valeur; };
+    const Cas cas[] = {{"NaN", std::numeric_limits<float>::quiet_NaN()}, {"1e6", 1e6f}, {"-inf", -std::numeric_limits<float>::infinity()}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        auto h = chargerHorsLigne();
+        ASSERT_NE(h, nullptr);
+        h->nommerPiste("Audio 1");
+        EXPECT_EQ(apprendreAvecUnToutesLes(*h, c.valeur), sansRien) << "la fin de l'écoute au même bloc";
+        const auto a = apprisDe(*h);
+        ASSERT_TRUE(a.appris) << "l'écoute finit";
+        EXPECT_EQ(a.reconnue, attendu.reconnue);
+        for (int j = 0; j < nbBandes; ++j)
+            EXPECT_NEAR(a.spectre[static_cast<size_t>(j)], attendu.spectre[static_cast<size_t>(j)], 0.05) << j;
+    }
+}
+
 TEST_F(SignauxHostiles, UnApprisVideRestaureRendLEntreeAuBitPres)
 {
     hote->restaurer(etatAppris(100.0f));

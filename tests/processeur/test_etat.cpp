@@ -3,6 +3,7 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include "hote/etats_hostiles.h"
 #include "processeur/etat.h"
 
 namespace talve::etat {
@@ -207,74 +208,63 @@ TEST(Etat, DonneesQuiNeSontPasUnEtatDeTalve)
         EXPECT_EQ(lire(c.bloc).has_value(), c.accepte) << c.nom;
 }
 
-TEST(Etat, RelectureDesChampsAbimes)
+// Ce que Talve écrit se relit ; absent, un champ prend sa valeur par défaut ; lisible mais hors plage, il est
+// borné.
+TEST(Etat, RelectureDesChampsAbsentsOuHorsPlage)
 {
-    const Bandes avecNan = [] {
-        auto b = rampe(-60.0f, 0.1f);
-        b[10] = std::numeric_limits<float>::quiet_NaN();
-        return b;
-    }();
-    const juce::MemoryBlock octets240(240);
     struct Cas {
         const char* nom;
         std::function<void(juce::ValueTree&)> modifier;
         std::function<void(const Appris&)> verifier;
     };
     const Cas cas[] = {
-        {"spectre de 240 octets : enregistrement vide", [&](auto& e) { e.setProperty("spectre", octets240.toBase64Encoding(), nullptr); },
-         [](const Appris& a) { EXPECT_FALSE(a.appris); EXPECT_EQ(a.reconnue, familleIncertaine); }},
-        {"spectre avec NaN : enregistrement vide", [&](auto& e) { e.setProperty("spectre", encoderBandes(avecNan), nullptr); },
-         [](const Appris& a) { EXPECT_FALSE(a.appris); }},
         {"spectre absent : enregistrement vide", [](auto& e) { e.removeProperty("spectre", nullptr); },
          [](const Appris& a) { EXPECT_FALSE(a.appris); }},
-        {"appris faux : rien d'autre n'est lu", [](auto& e) { e.setProperty("appris", false, nullptr); },
+        {"appris faux : rien d'autre n'est lu", [](auto& e) {
+             e.setProperty("appris", false, nullptr);
+             e.setProperty("grave", "illisible, mais jamais lu", nullptr);
+         },
          [](const Appris& a) { EXPECT_FALSE(a.appris); EXPECT_EQ(a.grave, 0.0); EXPECT_TRUE(a.nom.empty()); }},
-        {"bruit illisible", [](auto& e) { e.setProperty("bruit", "n'importe quoi", nullptr); },
+        {"bruit absent : pas de bruit de fond", [](auto& e) { e.removeProperty("bruit", nullptr); },
          [](const Appris& a) {
              EXPECT_TRUE(a.appris);
              EXPECT_FALSE(a.aBruit);
              EXPECT_EQ(a.bruit, bandesUniformes(niveauAbsent));
              EXPECT_EQ(a.spectre, apprisComplet().spectre);
          }},
-        {"correction illisible", [](auto& e) { e.setProperty("correction", "12.abc", nullptr); },
+        {"correction absente : refaite depuis le spectre", [](auto& e) { e.removeProperty("correction", nullptr); },
          [](const Appris& a) { EXPECT_TRUE(a.appris); EXPECT_FALSE(a.aCourbe); EXPECT_EQ(a.correction, Bandes{}); }},
         {"hors plage : bornes", [](auto& e) {
              e.setProperty("reconnue", 0, nullptr);
              e.setProperty("pente", -12.0, nullptr);
-             e.setProperty("coups", -20.0, nullptr);
              e.setProperty("famille", 99, nullptr);
              e.setProperty("confiance", 7.5, nullptr);
+             e.setProperty("coups", juce::String::repeatedString("9", 300), nullptr);
          },
          [](const Appris& a) {
              EXPECT_EQ(a.reconnue, 1);
              EXPECT_EQ(a.pente, -9.0f);
-             EXPECT_EQ(a.coups, -10.0);
+             EXPECT_EQ(a.coups, 60.0);
              EXPECT_EQ(a.famille, 13);
              EXPECT_EQ(a.confiance, 1.0);
          }},
-        {"nombres absents ou non finis : valeurs par défaut", [](auto& e) {
+        {"nombres absents : valeurs par défaut", [](auto& e) {
              e.removeProperty("secondes", nullptr);
              e.removeProperty("reconnue", nullptr);
              e.removeProperty("pente", nullptr);
-             e.setProperty("grave", "nan", nullptr);
-             e.setProperty("largeur", "inf", nullptr);
          },
          [](const Appris& a) {
+             EXPECT_TRUE(a.appris);
              EXPECT_EQ(a.secondes, 0.0);
              EXPECT_EQ(a.reconnue, familleIncertaine);
              EXPECT_EQ(a.pente, -3.0f);
-             EXPECT_EQ(a.grave, 0.0);
-             EXPECT_EQ(a.largeur, 0.0);
          }},
-        {"taille annoncée démesurée : bruit illisible, sans rien réserver",
-         [](auto& e) { e.setProperty("bruit", "88888888888888888888." + encoderBandes(Bandes{}).fromFirstOccurrenceOf(".", false, false), nullptr); },
-         [](const Appris& a) { EXPECT_TRUE(a.appris); EXPECT_FALSE(a.aBruit); }},
-        {"nombres sans fin : valeur par défaut ou bornée", [](auto& e) {
-             e.setProperty("secondes", "1e99999999999999", nullptr);
-             e.setProperty("coups", juce::String::repeatedString("9", 400), nullptr);
+        {"nombres écrits autrement, mais entiers", [](auto& e) {
+             e.setProperty("grave", " +0.25 ", nullptr);
              e.setProperty("aCourbe", juce::String::repeatedString("7", 40), nullptr);
+             e.setProperty("aBruit", "true", nullptr);
          },
-         [](const Appris& a) { EXPECT_EQ(a.secondes, 0.0); EXPECT_EQ(a.coups, 0.0); EXPECT_TRUE(a.aCourbe); }},
+         [](const Appris& a) { EXPECT_EQ(a.grave, 0.25); EXPECT_TRUE(a.aCourbe); EXPECT_TRUE(a.aBruit); }},
         {"niveaux hors plage bornés", [](auto& e) { e.setProperty("correction", encoderBandes(rampe(-20.0f, 0.5f)), nullptr); },
          [](const Appris& a) {
              EXPECT_TRUE(a.aCourbe);
@@ -288,6 +278,63 @@ TEST(Etat, RelectureDesChampsAbimes)
         ASSERT_TRUE(lu.has_value());
         EXPECT_EQ(lu->valeurs.count("amount"), 1u) << "les paramètres restent lisibles";
         c.verifier(lu->appris);
+    }
+}
+
+// Un enregistrement dont un champ présent n'est pas ce que Talve écrit tombe entier : le plug-in réécoute
+// plutôt que de poser une courbe faite sur des morceaux. Les paramètres, eux, restent.
+TEST(Etat, UnEnregistrementAbimeTombeEntier)
+{
+    const Bandes avecNan = [] {
+        auto b = rampe(-60.0f, 0.1f);
+        b[10] = std::numeric_limits<float>::quiet_NaN();
+        return b;
+    }();
+    std::vector<std::pair<std::string, std::function<void(juce::ValueTree&)>>> cas = {
+        {"spectre avec NaN", [&](auto& e) { e.setProperty("spectre", encoderBandes(avecNan), nullptr); }},
+        {"spectre de 240 octets", [](auto& e) { e.setProperty("spectre", juce::MemoryBlock(240).toBase64Encoding(), nullptr); }},
+        {"taille annoncée démesurée", [](auto& e) {
+             e.setProperty("bruit", "88888888888888888888." + encoderBandes(Bandes{}).fromFirstOccurrenceOf(".", false, false), nullptr);
+         }},
+        {"grave suivi de lettres", [](auto& e) { e.setProperty("grave", "0.5xyz", nullptr); }},
+        {"pente vide", [](auto& e) { e.setProperty("pente", "", nullptr); }},
+        {"famille en mots", [](auto& e) { e.setProperty("famille", "voix", nullptr); }},
+        {"secondes démesurées", [](auto& e) { e.setProperty("secondes", "1e99999999999999", nullptr); }},
+        {"largeur non finie", [](auto& e) { e.setProperty("largeur", "inf", nullptr); }},
+        {"grave NaN", [](auto& e) { e.setProperty("grave", "nan", nullptr); }},
+        {"aCourbe illisible", [](auto& e) { e.setProperty("aCourbe", "peut-être", nullptr); }},
+        {"perdus en hexadécimal", [](auto& e) { e.setProperty("perdus", "0x10", nullptr); }},
+    };
+    const auto sain = encoderBandes(rampe(-60.0f, 0.25f)).toStdString();
+    for (const char* champ : {"spectre", "bruit", "correction"})
+        for (const auto& t : hostiles::textesBandesAbimes(sain)) {
+            const juce::String texte(t.texte);
+            cas.emplace_back(std::string(champ) + " : " + t.nom, [=](auto& e) { e.setProperty(champ, texte, nullptr); });
+        }
+    for (const auto& [nom, modifier] : cas) {
+        SCOPED_TRACE(nom);
+        const auto lu = lire(etatModifie(modifier));
+        ASSERT_TRUE(lu.has_value());
+        EXPECT_FALSE(lu->appris.appris);
+        EXPECT_EQ(lu->appris.reconnue, familleIncertaine);
+        EXPECT_EQ(lu->valeurs.count("amount"), 1u) << "les paramètres restent lisibles";
+    }
+}
+
+// Le décodage strict relit au bit près ce que JUCE écrit et décode, pour toutes sortes d'octets.
+TEST(Etat, LesBandesSeRelisentCommeJUCELesDecode)
+{
+    juce::Random hasard(31);
+    for (int essai = 0; essai < 200; ++essai) {
+        Bandes b;
+        for (auto& v : b)
+            v = juce::jmap(hasard.nextFloat(), -200.0f, 40.0f);
+        const auto texte = encoderBandes(b);
+        juce::MemoryBlock parJuce;
+        ASSERT_TRUE(parJuce.fromBase64Encoding(texte));
+        Bandes relues{};
+        ASSERT_TRUE(decoderBandes(texte, -200.0f, 40.0f, relues));
+        EXPECT_EQ(std::memcmp(relues.data(), parJuce.getData(), sizeof relues), 0);
     }
 }
 
@@ -330,18 +377,29 @@ TEST(Etat, Reference)
     EXPECT_FALSE(juce::String::fromUTF8(static_cast<const char*>(sans.getData()) + 8).contains("reference="));
     EXPECT_FALSE(lire(sans)->reference.presente);
 
-    auto arbre = parametres();
-    auto abimee = elementReference(referenceEssai());
-    abimee.setProperty("spectre", "240.illisible", nullptr);
-    arbre.appendChild(abimee, nullptr);
-    arbre.appendChild(elementAppris(apprisComplet()), nullptr);
-    juce::MemoryBlock abime;
-    ecrireEnveloppe(*arbre.createXml(), abime);
-    const auto luAbime = lire(abime);
-    ASSERT_TRUE(luAbime.has_value());
-    EXPECT_FALSE(luAbime->reference.presente);
-    exigerEgaux(luAbime->appris, apprisComplet());
-    EXPECT_EQ(luAbime->valeurs.count("amount"), 1u);
+    struct Abime {
+        const char* nom;
+        const char* attribut;
+        juce::String texte;
+    };
+    const Abime abimes[] = {{"spectre illisible", "spectre", "240.illisible"},
+                            {"spectre coupé après « 244. »", "spectre", "244."},
+                            {"secondes suivies d'une unité", "secondes", "20 s"}};
+    for (const auto& c : abimes) {
+        SCOPED_TRACE(c.nom);
+        auto arbre = parametres();
+        auto abimee = elementReference(referenceEssai());
+        abimee.setProperty(c.attribut, c.texte, nullptr);
+        arbre.appendChild(abimee, nullptr);
+        arbre.appendChild(elementAppris(apprisComplet()), nullptr);
+        juce::MemoryBlock abime;
+        ecrireEnveloppe(*arbre.createXml(), abime);
+        const auto luAbime = lire(abime);
+        ASSERT_TRUE(luAbime.has_value());
+        EXPECT_FALSE(luAbime->reference.presente);
+        exigerEgaux(luAbime->appris, apprisComplet());
+        EXPECT_EQ(luAbime->valeurs.count("amount"), 1u);
+    }
 }
 
 } // namespace

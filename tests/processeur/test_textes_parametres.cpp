@@ -1,5 +1,5 @@
-// La saisie des valeurs relit ce que la fenêtre écrit : virgule ou point, moins en trait d'union ou en
-// vrai moins (U+2212), unité ou pas ; hors de la plage, la valeur est bornée.
+// La saisie des valeurs relit ce que la fenêtre écrit : virgule ou point, moins en trait d'union, en vrai
+// moins (U+2212) ou en tiret demi-cadratin (U+2013), unité ou pas ; hors de la plage, la valeur est bornée.
 #include <gtest/gtest.h>
 
 #include "processeur/match_processor.h"
@@ -29,6 +29,7 @@ TEST_F(TextesParametres, LaSaisieLitCeQueLaFenetreEcrit)
     const Cas cas[] = {
         {"pente", "-4,5 dB/oct", -4.5f},  {"pente", "-4,5", -4.5f},        {"pente", "−4,5 dB/oct", -4.5f},
         {"pente", "−4,5", -4.5f},         {"pente", "−6", -6.0f},          {"pente", "-6 dB/oct", -6.0f},
+        {"pente", "–4,5", -4.5f},         {"pente", "–4,5 dB/oct", -4.5f}, {"pente", "–12", -9.0f},
         {"pente", "-4.5", -4.5f},         {"pente", "−4.5dB/oct", -4.5f},  {"pente", "- 2,5", -2.5f},
         {"pente", "1,5 dB/oct", 1.5f},    {"pente", "2", 2.0f},            {"pente", "0,0 dB/oct", 0.0f},
         {"pente", "−12 dB/oct", -9.0f},   {"pente", "-9,5", -9.0f},        {"pente", "7,5 dB/oct", 3.0f},
@@ -41,6 +42,18 @@ TEST_F(TextesParametres, LaSaisieLitCeQueLaFenetreEcrit)
         const float direct = juce::String(c.id) == "pente" ? penteDepuisTexte(texte) : amountDepuisTexte(texte);
         EXPECT_FLOAT_EQ(direct, c.attendu) << c.id << " « " << c.texte << " »";
         EXPECT_NEAR(parLeParametre(c.id, texte), c.attendu, 1e-4f) << c.id << " « " << c.texte << " », par l'hôte";
+    }
+}
+
+TEST_F(TextesParametres, LInterrupteurReferenceSeLitEnFrancaisCommeEnAnglais)
+{
+    struct Cas { const char* texte; bool attendu; };
+    const Cas cas[] = {{"oui", true}, {"Oui", true}, {"on", true}, {"ON", true}, {"true", true}, {"yes", true},
+                       {" vrai ", true}, {"1", true}, {"non", false}, {"off", false}, {"false", false},
+                       {"no", false}, {"0", false}, {"", false}};
+    for (const auto& c : cas) {
+        EXPECT_EQ(interrupteurDepuisTexte(u(c.texte)), c.attendu) << "« " << c.texte << " »";
+        EXPECT_EQ(parLeParametre("reference", u(c.texte)) > 0.5f, c.attendu) << "« " << c.texte << " », par l'hôte";
     }
 }
 

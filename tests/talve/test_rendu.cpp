@@ -102,6 +102,20 @@ TEST_F(RenduAppris, LEtatEnregistreRedonneLeMemeRendu)
     EXPECT_EQ(json(l.sortie)["gainsDb"], json(premier->sortie)["gainsDb"]);
 }
 
+// Les octets que le plug-in écrit lui-même (ce que bien des stations gardent dans le projet, sans l'enveloppe
+// de l'hébergement), fin de l'enveloppe VST3 comprise : le même rendu.
+TEST_F(RenduAppris, LesOctetsDuPluginSeulsDonnentLeMemeRendu)
+{
+    const auto plugin = etatPluginDans(octets(*dossier / "etat.bin"));
+    ASSERT_GT(plugin.getSize(), 0u);
+    (*dossier / "plugin.bin").replaceWithData(plugin.getData(), plugin.getSize());
+    const auto l = lancer({"rendu", dossier->chemin("Lead Vox.wav"), dossier->chemin("depuis-plugin.wav"), "--etat",
+                           dossier->chemin("plugin.bin"), "--json"});
+    ASSERT_EQ(l.code, 0) << l.erreurs;
+    EXPECT_EQ(octets(*dossier / "depuis-plugin.wav"), octets(*dossier / "sortie.wav"));
+    EXPECT_EQ(json(l.sortie)["gainsDb"], json(premier->sortie)["gainsDb"]);
+}
+
 TEST_F(RenduAppris, LaSonieResteAMoinsDUnDemiLU)
 {
     const auto entree = lireWav(*dossier / "Lead Vox.wav");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <random>
 
 #include "arbitre_sonie.h"
@@ -86,6 +87,30 @@ TEST(SonieIntegree, RienSousLaPorteAbsolue)
     const float* p = court.data();
     troisCentsMs.ajouter(&p, static_cast<int>(court.size()));
     EXPECT_EQ(troisCentsMs.lufs(), -HUGE_VAL);
+}
+
+// Un échantillon absurde compte comme un zéro, comme pour l'écoute du plug-in : la mesure est celle du même
+// signal où il vaudrait 0, au bit près, et celle du signal sain à 0,01 LU près.
+TEST(SonieIntegree, UnEchantillonAbsurdeCompteCommeUnZero)
+{
+    const Signal sain = essai::suite({avecNiveau(essai::bruitRose(1.0, 48000.0, 7), -60.0),
+                                      avecNiveau(essai::bruitRose(8.0, 48000.0, 8), -14.0)});
+    const auto mesurer = [](const Signal& s) {
+        SonieIntegree sonie(1, 48000.0);
+        const float* p = s.data();
+        sonie.ajouter(&p, static_cast<int>(s.size()));
+        return sonie.lufs();
+    };
+    for (const float absurde : {std::numeric_limits<float>::quiet_NaN(), -std::numeric_limits<float>::infinity(),
+                                1e6f, 1000.5f}) {
+        Signal abime = sain, zero = sain;
+        for (const std::size_t i : {std::size_t{48000 + 10}, std::size_t{200000}, std::size_t{300001}}) {
+            abime[i] = absurde;
+            zero[i] = 0.0f;
+        }
+        EXPECT_EQ(mesurer(abime), mesurer(zero)) << absurde;
+        EXPECT_NEAR(mesurer(abime), mesurer(sain), 0.01) << absurde;
+    }
 }
 
 } // namespace

@@ -196,13 +196,18 @@ juce::MemoryBlock HoteSansTete::etat()
     return composant;
 }
 
-void HoteSansTete::restaurer(const juce::MemoryBlock& etatPlugin)
+juce::MemoryBlock HoteSansTete::etatHoteAutour(const juce::MemoryBlock& etatPlugin)
 {
     juce::XmlElement xml(nomEtatHote);
     xml.createNewChildElement(nomEtatComposant)->addTextElement(etatPlugin.toBase64Encoding());
     juce::MemoryBlock bloc;
     juce::AudioProcessor::copyXmlToBinary(xml, bloc);
-    restaurerHote(bloc);
+    return bloc;
+}
+
+void HoteSansTete::restaurer(const juce::MemoryBlock& etatPlugin)
+{
+    restaurerHote(etatHoteAutour(etatPlugin));
 }
 
 void HoteSansTete::pomper(int millisecondes)

@@ -50,6 +50,8 @@ public:
 
     // L'état propre du plug-in (ce qu'il écrit lui-même) et l'état complet tel que l'hôte l'enregistre.
     juce::MemoryBlock etat();
+    // L'état complet que l'hébergement de JUCE enregistrerait autour de cet état propre.
+    static juce::MemoryBlock etatHoteAutour(const juce::MemoryBlock& etatPlugin);
     void restaurer(const juce::MemoryBlock& etatPlugin);
     juce::MemoryBlock etatHote();
     void restaurerHote(const juce::MemoryBlock& etat);

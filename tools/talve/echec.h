@@ -18,6 +18,7 @@ enum class Code : int {
     capture = 11,
     lotIncomplet = 12, // au moins un fichier du lot a échoué
     referenceRefusee = 13,
+    sonAbsurde = 14, // presque tout le son est absurde (NaN, infinis, au-delà de +60 dBFS)
 };
 
 // Ce qui commence chaque ligne que l'outil écrit sur la sortie d'erreur, avis comme échec.

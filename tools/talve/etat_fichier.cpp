@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "hote/hote_sans_tete.h"
 #include "processeur/etat.h"
 #include "talve/echec.h"
 
@@ -32,6 +33,13 @@ bool decoderBase64(const juce::String& texte, juce::MemoryBlock& bloc)
     return bloc.fromBase64Encoding(texte);
 }
 
+// Une enveloppe d'état autour d'un XML dont la racine est celle de Talve.
+bool estEtatTalve(const juce::MemoryBlock& octets)
+{
+    const auto xml = etat::lireEnveloppe(octets.getData(), static_cast<int>(octets.getSize()));
+    return xml != nullptr && xml->hasTagName(racineTalve);
+}
+
 std::optional<etat::EtatLu> etatLuDans(const juce::MemoryBlock& etatHote)
 {
     const auto etatPlugin = etatPluginDans(etatHote);
@@ -45,11 +53,14 @@ juce::MemoryBlock lireEtatHote(const juce::File& fichier)
     juce::MemoryBlock octets;
     if (!fichier.existsAsFile() || !fichier.loadFileAsData(octets) || octets.isEmpty())
         throw Echec{Code::etatRefuse, "État refusé : " + chemin + " est introuvable, vide ou illisible."};
-    const auto etatPlugin = etatPluginDans(octets);
-    const auto talve = etat::lireEnveloppe(etatPlugin.getData(), static_cast<int>(etatPlugin.getSize()));
-    if (talve == nullptr || !talve->hasTagName(racineTalve))
+    // Les octets que le plug-in écrit lui-même, tels que bien des stations les gardent dans le projet : l'outil
+    // les enveloppe comme l'hébergement de JUCE le ferait.
+    if (estEtatTalve(octets))
+        return hote::HoteSansTete::etatHoteAutour(octets);
+    if (!estEtatTalve(etatPluginDans(octets)))
         throw Echec{Code::etatRefuse, "État refusé : " + chemin +
-                                           " n'est pas un état de Talve tel qu'un hôte l'enregistre (--etat-sortie)."};
+                                           " n'est pas un état de Talve, ni tel qu'un hôte l'enregistre "
+                                           "(--etat-sortie), ni tel que le plug-in l'écrit."};
     return octets;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// Un état donné par --etat : les octets qu'un hôte enregistre pour Talve, rien d'autre.
+// Un état donné par --etat : les octets qu'un hôte enregistre pour Talve, ou ceux que le plug-in écrit lui-même.
 #include <juce_core/juce_core.h>
 
 #include "analyse/appris.h"
@@ -7,8 +7,9 @@
 
 namespace talve::cli {
 
-// Lève Echec (etatRefuse) si le fichier est illisible ou n'est pas un état de Talve enregistré par un
-// hôte ; un état de Talve abîmé passe : le plug-in décide de ce qu'il en reprend.
+// L'état tel que l'hôte l'enregistre ; les octets propres du plug-in y sont enveloppés. Lève Echec
+// (etatRefuse) si le fichier est illisible ou n'est pas un état de Talve ; un état de Talve abîmé passe : le
+// plug-in décide de ce qu'il en reprend.
 juce::MemoryBlock lireEtatHote(const juce::File& fichier);
 
 // L'état propre du plug-in dans l'état de l'hôte ; vide si l'hôte n'en a pas enregistré.

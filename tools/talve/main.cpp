@@ -17,6 +17,7 @@
 #include "talve/lot.h"
 #include "talve/mesure_sonie.h"
 #include "talve/pilote.h"
+#include "talve/piste_absurde.h"
 #include "talve/rapport.h"
 
 namespace talve::cli {
@@ -79,6 +80,10 @@ int executer(const Options& o, Avis& avis)
     if (canaux > canauxTraites(piste))
         avis.dire(std::to_string(canaux) + " canaux : seuls les deux premiers sont corrigés, les autres sont recopiés "
                                            "tels quels.");
+    if (presqueToutAbsurde(piste, canauxTraites(piste)))
+        throw Echec{Code::sonAbsurde, "Son absurde : presque tout " + o.entree +
+                                          " est fait de NaN, d'infinis ou d'échantillons au-delà de +60 dBFS ; "
+                                          "le plug-in n'en apprendrait rien."};
     if (sansSon(piste))
         throw Echec{Code::pasDeSon, "Pas de son : " + o.entree + " reste sous −70 dBFS, le plug-in n'entendrait rien."};
 

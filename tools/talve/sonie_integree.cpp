@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "analyse/ponderation_k.h"
+#include "analyse/son_absurde.h"
 
 namespace talve::cli {
 
@@ -62,7 +63,9 @@ double SonieIntegree::energiePonderee(const float* x0, const float* x1, int n, M
     const Biquad p = plateau, h = passeHaut;
     Paire e1 = m.x1, e2 = m.x2, y1 = m.y1, y2 = m.y2, z1 = m.z1, z2 = m.z2, somme = {0.0, 0.0};
     for (int i = 0; i < n; ++i) {
-        const Paire e0 = {x0[i], x1[i]};
+        // Un échantillon absurde compte comme un zéro, comme pour l'écoute du plug-in : un seul NaN resterait
+        // sinon dans la mémoire des filtres, une seule valeur énorme ferait toute la sonie.
+        const Paire e0 = {zeroSiAbsurde(x0[i]), zeroSiAbsurde(x1[i])};
         const Paire y0 = (p.b0 * e0 + p.b1 * e1 + p.b2 * e2 - p.a2 * y2) - p.a1 * y1;
         const Paire z0 = (y0 - 2.0 * y1 + y2 - h.a2 * z2) - h.a1 * z1;
         somme += z0 * z0;

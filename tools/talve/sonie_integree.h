@@ -2,7 +2,8 @@
 // Sonie intégrée d'un fichier (UIT-R BS.1770-4), mesurée au fil du rendu : pondération K en deux étages,
 // blocs de 400 ms qui se recouvrent aux trois quarts, porte absolue à −70 LUFS puis relative à −10 LU.
 // Les canaux suivent l'ordre 5.1 habituel : gauche, droite, centre, LFE (ignoré), surround gauche et
-// droit (×1,41) ; au-delà, ignorés. Un seul passage par échantillon, sans entrelacer ni copier.
+// droit (×1,41) ; au-delà, ignorés. Un seul passage par échantillon, sans entrelacer ni copier. Un échantillon
+// absurde (analyse/son_absurde.h) compte comme un zéro.
 #include <vector>
 
 namespace talve::cli {

@@ -129,5 +129,26 @@ TEST_F(VuesDuPaquet, DeLInstanceNeuveALaCourbeAppliquee)
     EXPECT_LE(plusProche(image, c.vert), 12);
 }
 
+// Une piste toute de NaN : l'écoute n'avance pas, et la pastille le dit en rose au lieu d'attendre du son.
+TEST_F(VuesDuPaquet, UnSonAbsurdeSeDitDansLaPastille)
+{
+    const auto& p = Palette::sombre;
+    auto fenetre = ouvrir(p);
+    ASSERT_NE(fenetre, nullptr);
+    juce::AudioBuffer<float> absurde(2, bloc);
+    bool dit = false;
+    for (double jouees = 0; jouees < 5.0 && !dit; jouees += tranche) {
+        for (int b = 0; b < static_cast<int>(tranche * frequence / bloc); ++b) {
+            for (int c = 0; c < 2; ++c)
+                juce::FloatVectorOperations::fill(absurde.getWritePointer(c), std::nanf(""), bloc);
+            hote->traiter(absurde);
+        }
+        HoteSansTete::pomper(pauseTrancheMs);
+        dit = pixelEcran(*fenetre, xPoint, yPoint) == p.rose;
+    }
+    EXPECT_TRUE(dit) << hex(pixelEcran(*fenetre, xPoint, yPoint));
+    ASSERT_TRUE(enregistrerPng(fenetre->capturer(), capture("vues_absurde.png")));
+}
+
 } // namespace
 } // namespace talve::hote

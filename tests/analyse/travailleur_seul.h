@@ -1,0 +1,46 @@
+#pragma once
+// Le travailleur sans son fil, avec les coutures que le moteur lui donne : chaque passage est appelé par le
+// test, là où il veut, et les réglages sont des atomiques que le test change comme le fil des messages.
+#include <atomic>
+#include <cstdint>
+
+#include "analyse/travailleur.h"
+
+namespace talve::essai {
+
+struct TravailleurSeul {
+    TravailleurSeul()
+    {
+        travailleur.brancherParametres({&famille, &cible, &pente, &reference});
+        travailleur.definirNomPiste("Audio 1");
+    }
+
+    // Comme Moteur::preparer : le début de l'écoute noté, puis la fréquence publiée.
+    void preparer(double f)
+    {
+        travailleur.marquerPreparation();
+        frequence = f;
+    }
+
+    // Un spectre rose penché d'une bosse vers 400 Hz, sans écoute : une courbe non nulle en un passage.
+    static Appris apprisPenche()
+    {
+        Appris a;
+        a.appris = true;
+        for (int j = 0; j < nbBandes; ++j)
+            a.spectre[static_cast<size_t>(j)] = -20.0f - 0.5f * static_cast<float>(j) + (j >= 24 && j < 30 ? 6.0f : 0.0f);
+        a.bruit = bandesUniformes(niveauAbsent);
+        a.secondes = 20.0;
+        return a;
+    }
+
+    AnneauCapture anneau;
+    CourbePubliee publication;
+    std::atomic<bool> ecoute{true};
+    std::atomic<double> frequence{0.0};
+    std::atomic<std::uint64_t> perdus{0};
+    std::atomic<float> famille{0.0f}, cible{0.0f}, pente{-3.0f}, reference{0.0f};
+    Travailleur travailleur{anneau, publication, ecoute, frequence, perdus};
+};
+
+} // namespace talve::essai
