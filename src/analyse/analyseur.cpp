@@ -45,7 +45,8 @@ void Analyseur::preparerAnalyse(double frequence)
     tailleTrame = tailleTramePour(frequence);
     pas = tailleTrame / 2;
     periodeStatut = std::max<std::int64_t>(1, static_cast<std::int64_t>(periodeStatutSecondes * frequence));
-    blocs.preparer(std::max(1, static_cast<int>(std::lround(frequence * dureeBloc))));
+    const int echantillonsParBloc = std::max(1, static_cast<int>(std::lround(frequence * dureeBloc)));
+    blocs.preparer(echantillonsParBloc);
 
     const double deuxPi = 2.0 * std::acos(-1.0);
     fenetre.resize(static_cast<size_t>(tailleTrame));
@@ -64,6 +65,7 @@ void Analyseur::preparerAnalyse(double frequence)
     trameDroite.assign(static_cast<size_t>(tailleTrame), 0.0f);
     bufferFft.assign(static_cast<size_t>(tailleTrame), {});
     puissances.assign(static_cast<size_t>(tailleTrame / 2), 0.0);
+    suiviTimbre.preparer(frequence, tailleTrame, echantillonsParBloc);
     remettreAZero();
 }
 
@@ -86,6 +88,7 @@ void Analyseur::remettreAZero()
     energieCotes = 0;
     blocs.effacer();
     classes.effacer();
+    suiviTimbre.effacer();
 }
 
 FinConsommation Analyseur::consommer(AnneauCapture& anneau)
@@ -123,6 +126,7 @@ bool Analyseur::avancer(float gauche, float droite)
     energieMilieu += milieu * milieu;
     energieCotes += cotes * cotes;
     blocs.ajouter(milieu * milieu);
+    suiviTimbre.ajouter(milieu * milieu);
 
     if (++compteurPas >= pas && remplissage >= tailleTrame)
         analyserTrame();
@@ -135,10 +139,12 @@ bool Analyseur::avancer(float gauche, float droite)
 void Analyseur::analyserTrame()
 {
     compteurPas = 0;
-    if (depuisAbsurde < tailleTrame)
+    if (depuisAbsurde < tailleTrame) {
         classes.ecarter();
-    else
+        suiviTimbre.rompre();
+    } else {
         rangerTrame();
+    }
     energieMilieu = 0;
     energieCotes = 0;
 }
@@ -163,7 +169,9 @@ void Analyseur::rangerTrame()
         puissances[static_cast<size_t>(k)] = p;
         total += p;
     }
-    classes.ranger({niveauDb(total), total, carte.sommer(puissances), energieMilieu, energieCotes});
+    const PuissancesBandes bandes = carte.sommer(puissances);
+    classes.ranger({niveauDb(total), total, bandes, energieMilieu, energieCotes});
+    suiviTimbre.trame(niveauDb(total), puissances, bandes);
 }
 
 Mesure Analyseur::mesurer() const

@@ -9,6 +9,9 @@ namespace talve {
 
 constexpr int nbClasses = 66;
 
+// La classe où une trame de ce niveau est rangée.
+int classeDuNiveau(double niveau);
+
 using PuissancesBandes = std::array<double, nbBandes>;
 
 struct ClasseNiveau {
@@ -58,6 +61,8 @@ public:
     Bandes spectreFiltre(double seuil) const;
     BruitDeFond bruitDeFond(double seuil) const;
     EnergiesStereo energiesStereo(double seuil) const;
+    // Les classes dont le niveau atteint le seuil : celles dont le spectre et les traits sont tirés.
+    std::array<bool, nbClasses> retenues(double seuil) const;
 
 private:
     std::array<ClasseNiveau, nbClasses> classes{};

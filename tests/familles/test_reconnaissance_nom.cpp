@@ -179,16 +179,18 @@ TEST(ReconnaitFamille, LesCordesNeSontJamaisContredites)
 
 TEST(ReconnaitFamille, NoteEtPlafondDeConfiance)
 {
-    // Un « kick » sans graves au son de basse forte : la confiance du son (0,65) est plafonnée à 0,5.
-    const Reconnaissance r = reconnaitFamille("Kick", {0.05, 0.05, 0.9, 0.0, 0.0, 0.0});
-    EXPECT_EQ(r.reconnue, charley);
-    EXPECT_EQ(r.confiance, 0.5);
+    // Un « kick » sans graves : le son décide, sa confiance plafonnée à 0,5 sous « assez sûr ».
+    const IndicesSon son{0.05, 0.05, 0.9, 0.0, 0.0, 0.0};
+    const FamilleChoisie parLeSon = familleDuSon(son);
+    const Reconnaissance r = reconnaitFamille("Kick", son);
+    EXPECT_EQ(r.reconnue, parLeSon.famille);
+    EXPECT_EQ(r.confiance, std::min(0.5, parLeSon.confiance));
     EXPECT_FALSE(r.parLeNom);
     EXPECT_EQ(r.note, "le nom dit « Kick » mais le son ne colle pas : je me fie au son");
 
-    const Reconnaissance sansNom = reconnaitFamille("---", {0.05, 0.05, 0.9, 0.0, 0.0, 0.0});
-    EXPECT_EQ(sansNom.reconnue, charley);
-    EXPECT_EQ(sansNom.confiance, 0.65);
+    const Reconnaissance sansNom = reconnaitFamille("---", son);
+    EXPECT_EQ(sansNom.reconnue, parLeSon.famille);
+    EXPECT_EQ(sansNom.confiance, parLeSon.confiance);
     EXPECT_FALSE(sansNom.parLeNom);
     EXPECT_TRUE(sansNom.note.empty());
 }

@@ -2,7 +2,7 @@
 """Construit le corpus d'instruments réels une fois pour toutes, dans un cache propre à sa recette.
 
 Usage : corpus.py [--sous-ensemble] [--dossier D] [--paquets] [-j N]
-Écrit D/NOM.wav et D/corpus.tsv (nom, famille attendue) ; imprime D en dernière ligne."""
+Écrit D/NOM.wav et D/corpus.tsv (nom, famille attendue, source) ; imprime D en dernière ligne."""
 import argparse
 import concurrent.futures
 import os
@@ -14,7 +14,7 @@ import recettes
 import rendu
 
 # À changer dès qu'une recette change : le cache d'avant n'est alors plus relu.
-VERSION = 2
+VERSION = 3
 
 
 def dossier_par_defaut():
@@ -57,7 +57,7 @@ def main():
                 print(f"fait : {nom}", file=sys.stderr)
     with open(os.path.join(a.dossier, "corpus.tsv"), "w", encoding="utf-8") as f:
         for r in choisies:
-            f.write(f"{r.nom}\t{r.famille}\n")
+            f.write(f"{r.nom}\t{r.famille}\t{r.source}\n")
     print(a.dossier)
     return 0
 

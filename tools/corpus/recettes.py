@@ -1,7 +1,9 @@
 """Les fichiers du corpus : pour chacun, la famille qu'on attend, sa source et sa fabrication."""
+import glob
 import os
 import random
 
+import echantillons
 import kits
 import midi
 import parties
@@ -17,7 +19,23 @@ PAQUETS_SOURCE = {
     "espeak": ["espeak-ng"],
     "flite": ["flite"],
     "festival": ["festival", "festvox-us-slt-hts", "festvox-kallpc16k"],
+    "opl3": ["fluidsynth", "opl3-soundfont"],
+    "sonicpi": ["sonic-pi-samples"],
+    "lmms": ["lmms-common"],
+    "fillets-cs": ["fillets-ng-data-cs"],
+    "fillets-nl": ["fillets-ng-data-nl"],
+    "fillets-en": ["fillets-ng-data"],
+    "asterisk-fr": ["asterisk-prompt-fr-armelle"],
+    "asterisk-es": ["asterisk-prompt-es-co"],
+    "fof-muldjord": ["fretsonfire-songs-muldjord"],
+    "fof-sectoid": ["fretsonfire-songs-sectoid"],
+    "hyperrogue": ["hyperrogue-music"],
+    "frozen-bubble": ["frozen-bubble-data"],
 }
+
+# Les sources qu'une évaluation tient à l'écart ensemble : flite et festival parlent avec les mêmes voix
+# enregistrées (CMU), les échantillons de batterie de Sonic Pi et de LMMS viennent avec leur banque.
+GROUPE_SOURCE = {"flite": "cmu", "festival": "cmu", "SonicPi": "sonicpi", "LMMS": "lmms"}
 
 SECONDES = 36.0
 
@@ -31,11 +49,16 @@ class Recette:
         self.debut = debut  # s de silence avant le premier son
         self.sous_ensemble = sous_ensemble
         self.effets = effets  # effets sox au passage au format (réverbération, compression de bus)
+        sources = {GROUPE_SOURCE.get(x, x) for x in fabriquer.sources}
+        # Ce qu'une évaluation tient à l'écart d'un bloc : une banque, un kit, une voix, un paquet de musique.
+        self.source = sources.pop() if len(sources) == 1 else "assemblage"
 
     def paquets(self):
         liste = []
         for s in self.fabriquer.sources:
             liste += PAQUETS_SOURCE.get(s, [kits.PAQUET_KIT.get(s, kits.PAQUET_KITS_AUTRES)])
+        if any(f.endswith(".gsm") for f in getattr(self.fabriquer, "fichiers", [])):
+            liste.append("libsox-fmt-all")
         return liste
 
 
@@ -110,6 +133,59 @@ def melange(pistes):
         rendu.mixer(faites, os.path.join(dossier, "brut.wav"))
         return os.path.join(dossier, "brut.wav")
     return _avec_sources(fabriquer, [s for f, _ in pistes for s in f.sources])
+
+
+def transposee(source, fichier, reference, tempo, motif, suite, rythme):
+    """Une basse jouée par un seul échantillon d'une banque de sons, transposé note à note."""
+    def fabriquer(dossier):
+        jouees = parties.forme(motif, 4)[: _mesures(tempo)]
+        sortie = os.path.join(dossier, "brut.wav")
+        echantillons.ligne_transposee(fichier, reference, suite, rythme, tempo, jouees, SECONDES + 2, sortie,
+                                      random.Random(_graine(fichier + suite)))
+        return sortie
+    return _avec_sources(fabriquer, [source])
+
+
+def tenue(source, fichier, reference, tempo, motif, suite):
+    """Une nappe faite des accords de la suite, chacun joué par le même échantillon tenu."""
+    def fabriquer(dossier):
+        jouees = parties.forme(motif, 4)[: _mesures(tempo)]
+        sortie = os.path.join(dossier, "brut.wav")
+        echantillons.accords_tenus(fichier, reference, suite, tempo, jouees, SECONDES + 2, sortie)
+        return sortie
+    return _avec_sources(fabriquer, [source])
+
+
+def en_boucle(source, fichiers):
+    def fabriquer(dossier):
+        sortie = os.path.join(dossier, "brut.wav")
+        echantillons.boucle(fichiers, SECONDES + 2, sortie)
+        return sortie
+    return _avec_sources(fabriquer, [source])
+
+
+def repliques(source, fichiers, silences):
+    """Une prise de voix faite de répliques enregistrées par de vrais comédiens."""
+    def fabriquer(dossier):
+        sortie = os.path.join(dossier, "brut.wav")
+        echantillons.enchainer(fichiers, silences * (len(fichiers) // len(silences) + 1), dossier, sortie)
+        return sortie
+    fabriquer.fichiers = fichiers
+    return _avec_sources(fabriquer, [source])
+
+
+def morceau(source, fichiers, debut):
+    """Un passage d'un vrai morceau produit, ses pistes sommées."""
+    def fabriquer(dossier):
+        sortie = os.path.join(dossier, "brut.wav")
+        echantillons.extrait(fichiers, debut, SECONDES, dossier, sortie)
+        return sortie
+    return _avec_sources(fabriquer, [source])
+
+
+def _glob(motif, nombre):
+    """Les premiers fichiers d'un motif, dans l'ordre des noms : la même liste sur toute machine."""
+    return sorted(glob.glob(motif))[:nombre]
 
 
 # Des formes à trous : une mesure à 0 se tait (pont, break, respiration).
@@ -413,6 +489,96 @@ RECETTES += [
     Recette("mix-assemble-varibreaks", "Mix / bus complet",
             assemblage(92, "re majeur", ("VariBreaks", "rock"), "musescore", ("musescore", GROUPE[1:5]),
                        voix("flite", "slt", textes.ANGLAIS, PHRASES_SILENCES), (-2, -3, -6, -3)), -1),
+]
+
+# Quatrième lot : des sources que rien de ce qui précède n'a entendues, pour que chaque famille que le son
+# sait dire en ait au moins cinq : une puce FM imitée (OPL3), les échantillons de Sonic Pi et de LMMS, de
+# vrais comédiens (Fish Fillets en tchèque, en néerlandais et des vikings qui chantent en anglais, les
+# annonces d'Asterisk en français et en espagnol, au téléphone), de vraie musique produite (Frets on Fire,
+# HyperRogue, Frozen Bubble).
+_SP = echantillons.SONIC_PI
+_LM = echantillons.LMMS
+_FOF = echantillons.FRETSONFIRE
+_FI = echantillons.FILLETS
+
+
+def _chanson_fof(dossier):
+    return [os.path.join(_FOF, dossier, "song.ogg"), os.path.join(_FOF, dossier, "guitar.ogg")]
+
+
+RECETTES += [
+    Recette("kick-opl3", "Kick", batterie_gm("opl3", "kick quatre", 118, AVEC_PONT), -3),
+    Recette("kick-sonicpi", "Kick", batterie_kit("SonicPi", "kick rock", 100, AVEC_BREAK), -2, 0.5),
+    Recette("kick-lmms", "Kick", batterie_kit("LMMS", "kick funk", 96, CLAIRSEME), -5),
+    Recette("caisse-opl3", "Caisse claire / clap", batterie_gm("opl3", "caisse backbeat", 104, AVEC_BREAK), -4),
+    Recette("caisse-sonicpi", "Caisse claire / clap",
+            batterie_kit("SonicPi", "caisse fantomes", 94, AVEC_PONT), -3),
+    Recette("clap-lmms", "Caisse claire / clap", batterie_kit("LMMS", "clap", 120, PRESQUE_CONTINU), -4),
+    Recette("caisse-lmms", "Caisse claire / clap", batterie_kit("LMMS", "caisse backbeat", 88, AVEC_BREAK), -6),
+    Recette("charley-opl3", "Charley / cymbales", batterie_gm("opl3", "charley croches", 116, AVEC_PONT), -8),
+    Recette("charley-sonicpi", "Charley / cymbales",
+            batterie_kit("SonicPi", "charley doubles", 100, AVEC_BREAK), -7),
+    Recette("charley-lmms", "Charley / cymbales", batterie_kit("LMMS", "charley croches", 124, CLAIRSEME), -9),
+    Recette("ride-lmms", "Charley / cymbales", batterie_kit("LMMS", "ride", 104, AVEC_PONT), -8),
+    Recette("kit-opl3", "Percussions / kit", batterie_gm("opl3", "funk", 100, AVEC_BREAK), -3),
+    Recette("kit-sonicpi", "Percussions / kit", batterie_kit("SonicPi", "rock", 116, AVEC_PONT), -2),
+    Recette("kit-lmms", "Percussions / kit", batterie_kit("LMMS", "house", 124, PRESQUE_CONTINU), -2),
+    Recette("boucle-sonicpi-amen", "Percussions / kit",
+            en_boucle("sonicpi", [_SP + "/loop_amen_full.flac", _SP + "/loop_breakbeat.flac"]), -1),
+    Recette("boucle-lmms-breaks", "Percussions / kit",
+            en_boucle("lmms", [_LM + "/beats/break01.ogg", _LM + "/beats/break02.ogg",
+                               _LM + "/beats/break03.ogg"]), -2),
+    Recette("basse-opl3", "Basse / 808", instruments("opl3", 100, AVEC_PONT, "la mineur", BASSE_DOIGTS), -4),
+    Recette("basse-opl3-synthe", "Basse / 808",
+            instruments("opl3", 124, CLAIRSEME, "mi mineur",
+                        [(parties.basse, 0, 38, {"rythme": "x.xx.x.."}, {})]), -3),
+    Recette("basse-sonicpi", "Basse / 808",
+            transposee("sonicpi", _SP + "/bass_hard_c.flac", 36, 104, AVEC_BREAK, "re majeur", "x..x..x."), -3),
+    Recette("basse-sonicpi-woodsy", "Basse / 808",
+            transposee("sonicpi", _SP + "/bass_woodsy_c.flac", 36, 90, AVEC_PONT, "fa majeur", "x.x.x.x."), -5),
+    Recette("basse-lmms", "Basse / 808",
+            transposee("lmms", _LM + "/basses/bass01.ogg", 36, 112, PRESQUE_CONTINU, "la mineur", "x.xx.xx."), -4),
+    Recette("basse-lmms-boucle", "Basse / 808",
+            en_boucle("lmms", [_LM + "/bassloops/techno_bass01.ogg", _LM + "/bassloops/techno_bass02.ogg"]), -3),
+    Recette("voix-fillets-cs-petite", "Voix",
+            repliques("fillets-cs", _glob(_FI + "/*/cs/*-m-*.ogg", 24), PHRASES_SILENCES), -4, 0.5),
+    Recette("voix-fillets-cs-grande", "Voix",
+            repliques("fillets-cs", _glob(_FI + "/*/cs/*-v-*.ogg", 24), PHRASES_SILENCES[::-1]), -6),
+    Recette("voix-fillets-nl-petite", "Voix",
+            repliques("fillets-nl", _glob(_FI + "/*/nl/*-m-*.ogg", 24), PHRASES_SILENCES[::-1]), -5),
+    Recette("voix-fillets-nl-grande", "Voix",
+            repliques("fillets-nl", _glob(_FI + "/*/nl/*-v-*.ogg", 24), PHRASES_SILENCES), -3, 1.0),
+    Recette("voix-fillets-vikings-chant", "Voix",
+            repliques("fillets-en", _glob(_FI + "/viking1/en/d1-z-*.ogg", 8), [0.3, 0.6]), -4),
+    Recette("voix-asterisk-fr", "Voix",
+            repliques("asterisk-fr", _glob("/usr/share/asterisk/sounds/fr/vm-*.gsm", 30), PHRASES_SILENCES), -5),
+    Recette("voix-asterisk-es", "Voix",
+            repliques("asterisk-es", _glob("/usr/share/asterisk/sounds/es/vm-*.gsm", 30), PHRASES_SILENCES[::-1]),
+            -4),
+    Recette("nappe-opl3", "Nappe / pad", instruments("opl3", 76, AVEC_PONT, "fa majeur", _nappe(89)), -6),
+    Recette("nappe-opl3-halo", "Nappe / pad", instruments("opl3", 70, CLAIRSEME, "la mineur", _nappe(94)), -8),
+    Recette("nappe-sonicpi", "Nappe / pad",
+            en_boucle("sonicpi", [_SP + "/ambi_drone.flac", _SP + "/ambi_glass_hum.flac",
+                                  _SP + "/ambi_haunted_hum.flac"]), -7),
+    Recette("nappe-lmms-juno", "Nappe / pad",
+            tenue("lmms", _LM + "/stringsnpads/juno_pad01.ogg", 60, 72, AVEC_BREAK, "re majeur"), -6),
+    Recette("nappe-lmms-nord", "Nappe / pad",
+            tenue("lmms", _LM + "/stringsnpads/nord_ambient01.ogg", 60, 66, PRESQUE_CONTINU, "mi mineur"), -5),
+    Recette("mix-opl3", "Mix / bus complet", instruments("opl3", 108, CONTINU, "la mineur", GROUPE, "rock"), -1),
+    Recette("mix-fof-muldjord-armygeddon", "Mix / bus complet",
+            morceau("fof-muldjord", _chanson_fof("muldjord/armygeddon"), 60), -1),
+    Recette("mix-fof-muldjord-chaos", "Mix / bus complet",
+            morceau("fof-muldjord", _chanson_fof("muldjord/chaos_god"), 45), -1),
+    Recette("mix-fof-sectoid-feelings", "Mix / bus complet",
+            morceau("fof-sectoid", _chanson_fof("sectoid/Feelings"), 60), -1),
+    Recette("mix-fof-sectoid-liberte", "Mix / bus complet",
+            morceau("fof-sectoid", _chanson_fof("sectoid/War of freedom"), 50), -1),
+    Recette("mix-hyperrogue-carraibes", "Mix / bus complet",
+            morceau("hyperrogue", ["/usr/share/hyperrogue/music/hr-savino-caribbean.ogg"], 20), -1),
+    Recette("mix-hyperrogue-carrefour", "Mix / bus complet",
+            morceau("hyperrogue", ["/usr/share/hyperrogue/music/hr3-crossroads.ogg"], 15), -1),
+    Recette("mix-frozen-bubble", "Mix / bus complet",
+            morceau("frozen-bubble", ["/usr/share/games/frozen-bubble/snd/frozen-mainzik-1p.ogg"], 20), -1),
 ]
 
 # Les familles que le son peut dire ; les autres ne viennent que du nom.
