@@ -32,7 +32,7 @@ TEST(CalculExact, LogarithmeEtExponentielleEnBase2)
 {
     for (double x : {1e-300, 1e-20, 0.001, 0.5, 0.70710678, 0.7071068, 1.0, 1.5, 2.0, 3.0, 1000.0, 1e20, 1e300})
         EXPECT_NEAR(log2Exact(x), std::log2(x), 1e-12 * std::max(1.0, std::abs(std::log2(x)))) << x;
-    for (double x : {-1020.0, -60.3, -1.0, -0.5, -0.25, 0.0, 0.25, 0.5, 0.9999, 1.0, 7.7, 60.3, 1000.0})
+    for (double x : {-999.5, -60.3, -1.0, -0.5, -0.25, 0.0, 0.25, 0.5, 0.9999, 1.0, 7.7, 60.3, 1000.0})
         EXPECT_NEAR(exp2Exact(x) / std::exp2(x), 1.0, 1e-12) << x;
     EXPECT_EQ(exp2Exact(-1001.0), 0.0);
     EXPECT_EQ(exp2Exact(3.0), 8.0);
