@@ -18,8 +18,8 @@ bool batterie(Famille f) { return f == kick || f == caisseClaire || f == charley
 
 bool niveauImmobile(const IndicesSon& s) { return s.coups < coupsImmobile && s.attaques < attaquesImmobile; }
 
-const std::array<Famille, nbFamillesSon> famillesDuSon = {kick, caisseClaire, charley, percussions,
-                                                          basse, voix,         nappe,   mix};
+const std::array<Famille, nbFamillesSon> famillesDuSon = {kick,  caisseClaire, charley, percussions,      basse,
+                                                          voix,  nappe,        mix,     familleIncertaine};
 
 EntreesSon entreesDuSon(const IndicesSon& s)
 {

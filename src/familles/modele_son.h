@@ -10,11 +10,12 @@
 namespace talve {
 
 constexpr int nbEntrees = 17;
-constexpr int nbFamillesSon = 8;
+constexpr int nbFamillesSon = 9;
 using EntreesSon = std::array<double, nbEntrees>;
 using ScoresSon = std::array<double, nbFamillesSon>;
 
-// Les familles que le son sait dire, dans l'ordre des lignes du modèle.
+// Les familles que le son sait dire, dans l'ordre des lignes du modèle ; la dernière ligne, « Instrument (pas
+// sûr) », tient les instruments que seul le nom peut dire (guitares, claviers, cuivres, cordes, bois).
 extern const std::array<Famille, nbFamillesSon> famillesDuSon;
 
 // Les traits dans l'ordre des colonnes du modèle, bornés là où une valeur extrême ne dit plus rien.

@@ -28,8 +28,8 @@ struct IndicesSon {
 };
 
 // La famille la plus probable selon le modèle (modele_son.h), avec sa probabilité pour confiance, plafonnée
-// sous celle d'un nom ; « Instrument (pas sûr) » quand aucune ne se détache. Le son ne donne jamais une
-// famille que seul le nom peut dire.
+// sous celle d'un nom ; « Instrument (pas sûr) », dit pas sûr, quand aucune ne se détache ou que le son est
+// celui d'un instrument que seul le nom peut dire.
 FamilleChoisie familleDuSon(const IndicesSon& son);
 
 } // namespace talve

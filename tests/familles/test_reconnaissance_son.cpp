@@ -64,9 +64,9 @@ TEST(FamilleDuSon, LaPlusProbableOuPasSur)
                 const auto k = static_cast<size_t>(std::max_element(p.begin(), p.end()) - p.begin());
                 const FamilleChoisie r = familleDuSon(s);
                 SCOPED_TRACE(std::string(a.fichier) + " / " + b.fichier + " " + std::to_string(t));
-                if (p[k] < 0.4) {
+                if (p[k] < 0.4 || famillesDuSon[k] == familleIncertaine) {
                     EXPECT_EQ(r.famille, familleIncertaine);
-                    EXPECT_EQ(r.confiance, p[k]);
+                    EXPECT_EQ(r.confiance, std::min(p[k], 0.35)); // toujours « pas sûr »
                 } else {
                     EXPECT_EQ(r.famille, famillesDuSon[k]);
                     EXPECT_EQ(r.confiance, std::min(p[k], 0.9)); // jamais plus sûr qu'un nom

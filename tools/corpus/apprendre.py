@@ -2,12 +2,15 @@
 """Apprend le modèle de la reconnaissance par le son sur le corpus, et mesure ce qu'il vaut sur des sources
 qu'il n'a jamais entendues.
 
-Usage : apprendre.py TALVE_TRAITS DOSSIER [--ecrire] [--tenu] [-j N]
+Usage : apprendre.py TALVE_TRAITS DOSSIER [--ecrire] [--tenu] [--paquet TALVE] [-j N]
   --ecrire : réécrit src/familles/coefficients_son.cpp et tests/familles/cas_modele_son.h, appris sur tout
              le corpus ; la même entrée donne toujours les mêmes octets.
   --tenu   : chaque source du corpus (une banque, un kit, une voix, un paquet de musique) tenue à l'écart à son
              tour : appris sur les autres, essayé sur elle. Imprime la table de confusion de ces essais, le taux
-             de réponses justes par famille, et celui des réponses fausses que la fenêtre dirait « sûr »."""
+             de réponses justes par famille, et celui des réponses fausses que la fenêtre dirait « sûr » ; puis
+             le lot de contrôle, que le modèle n'apprend jamais.
+  --paquet : fait écouter chaque fichier au vrai paquet (l'outil talve, sous un nom neutre) et vérifie qu'il
+             répond comme le modèle appris ici : même famille, même confiance."""
 import argparse
 import collections
 import concurrent.futures
@@ -17,22 +20,27 @@ import subprocess
 import sys
 
 import modele
-from rapport import ABREGES, lire_corpus
+from rapport import ABREGES, analyser, lire_corpus
 from recettes import FAMILLES_DU_SON
 
 RACINE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 # Les mêmes réglages que src/familles/reconnaissance_son.cpp et confiance.h.
 PROBABILITE_MINIMUM = 0.4
 CONFIANCE_MAXIMUM = 0.9
+CONFIANCE_INCERTAINE = 0.35
 CONFIANCE_SURE = 0.8
 INCERTAIN = "Instrument (pas sûr)"
 # Comme niveauImmobile (modele_son.cpp) : ni punch ni attaques, pas de batterie. Entrées 10 et 11.
 COUPS_IMMOBILE = 1.5
 ATTAQUES_IMMOBILE = 0.5
 BATTERIES = FAMILLES_DU_SON[:4]
-# Les familles du modèle dans l'ordre de famillesDuSon (modele_son.cpp), avec leur nom dans le code.
-FAMILLES = list(zip(FAMILLES_DU_SON, ["kick", "caisseClaire", "charley", "percussions", "basse", "voix", "nappe",
-                                      "mix"]))
+# Les lignes du modèle dans l'ordre de famillesDuSon (modele_son.cpp) ; les instruments que seul le nom dit
+# apprennent la dernière, « Instrument (pas sûr) ».
+LIGNES = FAMILLES_DU_SON + [INCERTAIN]
+
+
+def ligne(famille):
+    return famille if famille in FAMILLES_DU_SON else INCERTAIN
 
 
 def entrees(traits, chemin):
@@ -48,8 +56,8 @@ def reponse(m, x):
     immobile = x[10] < COUPS_IMMOBILE and x[11] < ATTAQUES_IMMOBILE
     p = m.probabilites(x, BATTERIES if immobile else ())
     k = max(range(len(p)), key=lambda i: p[i])  # la première des égales, comme std::max_element
-    if p[k] < PROBABILITE_MINIMUM:
-        return INCERTAIN, p[k]
+    if p[k] < PROBABILITE_MINIMUM or m.familles[k] == INCERTAIN:
+        return INCERTAIN, min(p[k], CONFIANCE_INCERTAINE)
     return m.familles[k], min(p[k], CONFIANCE_MAXIMUM)
 
 
@@ -57,8 +65,8 @@ def tenir_a_l_ecart(exemples):
     """(nom, attendue, source, obtenue, confiance) pour chaque fichier, appris sans sa source."""
     resultats = []
     for source in sorted({s for _, _, s, _ in exemples}):
-        autres = [(x, f) for _, f, s, x in exemples if s != source]
-        m = modele.apprendre(autres, FAMILLES_DU_SON)
+        autres = [(x, ligne(f)) for _, f, s, x in exemples if s != source]
+        m = modele.apprendre(autres, LIGNES)
         for nom, f, s, x in exemples:
             if s == source:
                 resultats.append((nom, f, s, *reponse(m, x)))
@@ -66,23 +74,50 @@ def tenir_a_l_ecart(exemples):
 
 
 def imprimer_tenu(resultats):
+    """La table de confusion ; les justes et les fausses « sûr » comptées sur les familles que le son sait dire,
+    les instruments que seul le nom dit à part (juste : « pas sûr »)."""
     colonnes = list(ABREGES)
     print(f"{'attendu':<24}" + "".join(f"{ABREGES[c]:>7}" for c in colonnes) + "   juste")
-    for famille in FAMILLES_DU_SON:
-        obtenus = collections.Counter(r[3] for r in resultats if r[1] == famille)
-        total = sum(obtenus.values())
+    rangees = FAMILLES_DU_SON + ["autres instruments"]
+    for rangee in rangees:
+        siens = [r for r in resultats if (r[1] if r[1] in FAMILLES_DU_SON else "autres instruments") == rangee]
+        if not siens:
+            continue
+        obtenus = collections.Counter(r[3] for r in siens)
+        attendue = ligne(siens[0][1])
         cellules = "".join(f"{obtenus[c] or '.':>7}" for c in colonnes)
-        print(f"{famille:<24}{cellules}   {obtenus[famille]}/{total} {100 * obtenus[famille] / total:4.0f} %")
-    justes = sum(r[3] == r[1] for r in resultats)
-    faux_surs = [r for r in resultats if r[3] != r[1] and r[3] != INCERTAIN and r[4] >= CONFIANCE_SURE]
-    incertains = sum(r[3] == INCERTAIN for r in resultats)
+        justes = obtenus[attendue]
+        print(f"{rangee:<24}{cellules}   {justes}/{len(siens)} {100 * justes / len(siens):4.0f} %")
+    du_son = [r for r in resultats if r[1] in FAMILLES_DU_SON]
+    autres = [r for r in resultats if r[1] not in FAMILLES_DU_SON]
+    justes = sum(r[3] == r[1] for r in du_son)
+    faux_surs = [r for r in resultats if r[3] != ligne(r[1]) and r[4] >= CONFIANCE_SURE]
     sources = len({r[2] for r in resultats})
-    print(f"\ntenu à l'écart, {sources} sources : {justes}/{len(resultats)} justes "
-          f"({100 * justes / len(resultats):.1f} %), {incertains} « pas sûr », "
-          f"{len(faux_surs)} fausses dites « sûr » ({100 * len(faux_surs) / len(resultats):.1f} % des fichiers)")
+    print(f"\n{sources} sources ; familles que le son sait dire : {justes}/{len(du_son)} justes "
+          f"({100 * justes / len(du_son):.1f} %), {sum(r[3] == INCERTAIN for r in du_son)} « pas sûr »")
+    if autres:
+        print(f"instruments que seul le nom dit : {sum(r[3] == INCERTAIN for r in autres)}/{len(autres)} dits "
+              f"« pas sûr »")
+    print(f"réponses fausses dites « sûr » : {len(faux_surs)}/{len(resultats)} fichiers "
+          f"({100 * len(faux_surs) / len(resultats):.1f} %)")
     for nom, f, s, obtenue, c in resultats:
-        if obtenue != f:
-            print(f"  ✗ {nom:<30} {s:<22} {ABREGES[obtenue]:>7} {c:.2f}")
+        if obtenue != ligne(f):
+            print(f"  ✗ {nom:<34} {s:<20} {ABREGES[obtenue]:>7} {c:.2f}")
+
+
+def comparer_au_paquet(talve, dossier, m, exemples, j):
+    """Le vrai paquet et le modèle d'ici doivent répondre pareil : sinon le modèle mesuré n'est pas celui qui
+    tourne (coefficients pas régénérés, ou calcul qui diverge)."""
+    with concurrent.futures.ThreadPoolExecutor(max_workers=j) as ouvriers:
+        rapports = list(ouvriers.map(lambda e: analyser(talve, os.path.join(dossier, e[0] + ".wav"), 1), exemples))
+    ecarts = 0
+    for (nom, _, _, x), r in zip(exemples, rapports):
+        famille, confiance = reponse(m, x)
+        if r["instrument"] != famille or abs(r["confiance"] - confiance) > 0.0005:
+            ecarts += 1
+            print(f"  ≠ {nom} : le paquet dit {r['instrument']} {r['confiance']}, le modèle {famille} {confiance:.3f}")
+    print(f"\nle vrai paquet et le modèle : {len(exemples) - ecarts}/{len(exemples)} réponses identiques")
+    return ecarts == 0
 
 
 def cpp(v):
@@ -95,7 +130,7 @@ def ecrire(m, exemples):
     lignes.append("    {" + ", ".join(cpp(v) for v in m.centre) + "},")
     lignes.append("    {" + ", ".join(cpp(v) for v in m.echelle) + "},")
     lignes.append("    {{")
-    for (famille, _), w in zip(FAMILLES, m.poids):
+    for famille, w in zip(LIGNES, m.poids):
         lignes.append(f"        // {famille}")
         lignes.append("        {" + ", ".join(cpp(v) for v in w) + "},")
     lignes.append("    }},")
@@ -109,8 +144,8 @@ def ecrire(m, exemples):
            "// scores du modèle calculés en Python.", "#pragma once", "#include \"familles/modele_son.h\"", "",
            "struct CasModeleSon {", "    const char* fichier;", "    talve::EntreesSon entrees;",
            "    talve::ScoresSon scores;", "};", "", "inline const CasModeleSon casModeleSon[] = {"]
-    for famille, _ in FAMILLES:
-        nom, _, _, x = next(e for e in exemples if e[1] == famille)
+    for famille in LIGNES:
+        nom, _, _, x = next(e for e in exemples if ligne(e[1]) == famille)
         cas.append(f'    {{"{nom}",')
         cas.append("     {" + ", ".join(cpp(v) for v in x) + "},")
         cas.append("     {" + ", ".join(cpp(v) for v in m.scores(x)) + "}},")
@@ -125,17 +160,27 @@ def main():
     p.add_argument("dossier")
     p.add_argument("--ecrire", action="store_true")
     p.add_argument("--tenu", action="store_true")
+    p.add_argument("--paquet", metavar="TALVE")
     p.add_argument("-j", type=int, default=os.cpu_count() or 1)
     a = p.parse_args()
 
-    lignes = [l for l in lire_corpus(a.dossier) if l[1] in FAMILLES_DU_SON]
+    lignes = lire_corpus(a.dossier)
     with concurrent.futures.ThreadPoolExecutor(max_workers=a.j) as ouvriers:
         vecteurs = list(ouvriers.map(lambda l: entrees(a.traits, os.path.join(a.dossier, l[0] + ".wav")), lignes))
-    exemples = [(nom, famille, source, x) for (nom, famille, source), x in zip(lignes, vecteurs)]
+    exemples = [(nom, famille, source, x) for (nom, famille, source, lot), x in zip(lignes, vecteurs)
+                if lot == "appris"]
+    controles = [(nom, famille, source, x) for (nom, famille, source, lot), x in zip(lignes, vecteurs)
+                 if lot == "controle"]
+    m = modele.apprendre([(x, ligne(f)) for _, f, _, x in exemples], LIGNES)
     if a.tenu:
         imprimer_tenu(tenir_a_l_ecart(exemples))
+        if controles:
+            print("\nLot de contrôle, jamais appris (le modèle appris sur tout le reste) :")
+            imprimer_tenu([(nom, f, s, *reponse(m, x)) for nom, f, s, x in controles])
     if a.ecrire:
-        ecrire(modele.apprendre([(x, f) for _, f, _, x in exemples], FAMILLES_DU_SON), exemples)
+        ecrire(m, exemples)
+    if a.paquet and not comparer_au_paquet(a.paquet, a.dossier, m, exemples + controles, a.j):
+        return 1
     return 0
 
 

@@ -71,7 +71,7 @@ def _resoudre(a, b):
     return [[m[i][n + j] for i in range(n)] for j in range(len(b))]
 
 
-def apprendre(exemples, familles, retrait=0.2, temperature=2.0):
+def apprendre(exemples, familles, retrait=0.2, temperature=3.0):
     """exemples : (entrées, famille). Chaque famille pèse autant, quel que soit son nombre de fichiers.
     retrait : part d'identité mêlée à la covariance ; temperature : divise les scores (des probabilités
     moins tranchées, que l'évaluation tenue à l'écart mesure)."""

@@ -31,6 +31,9 @@ PAQUETS_SOURCE = {
     "fof-sectoid": ["fretsonfire-songs-sectoid"],
     "hyperrogue": ["hyperrogue-music"],
     "frozen-bubble": ["frozen-bubble-data"],
+    "csound": ["fluidsynth", "csound-soundfont"],
+    "asterisk-it": ["asterisk-prompt-it-menardi-wav"],
+    "singularity": ["singularity-music"],
 }
 
 # Les sources qu'une évaluation tient à l'écart ensemble : flite et festival parlent avec les mêmes voix
@@ -41,13 +44,16 @@ SECONDES = 36.0
 
 
 class Recette:
-    def __init__(self, nom, famille, fabriquer, crete, debut=0.0, sous_ensemble=False, effets=()):
+    def __init__(self, nom, famille, fabriquer, crete, debut=0.0, sous_ensemble=False, effets=(), controle=False,
+                 secondes=None):
         self.nom = nom
         self.famille = famille
         self.fabriquer = fabriquer  # (dossier de travail) -> fichier brut ; ses sources dans fabriquer.sources
         self.crete = crete  # dB
         self.debut = debut  # s de silence avant le premier son
-        self.sous_ensemble = sous_ensemble
+        self.sous_ensemble = sous_ensemble  # écouté par les tests de l'outil talve, à chaque passage de la CI
+        self.controle = controle  # jamais appris : le lot qui dit si le modèle tient sur ce qu'il n'a pas entendu
+        self.secondes = secondes or SECONDES
         self.effets = effets  # effets sox au passage au format (réverbération, compression de bus)
         sources = {GROUPE_SOURCE.get(x, x) for x in fabriquer.sources}
         # Ce qu'une évaluation tient à l'écart d'un bloc : une banque, un kit, une voix, un paquet de musique.
@@ -233,14 +239,13 @@ RECETTES = [
     Recette("kick-fluidr3", "Kick", batterie_gm("fluidr3", "kick quatre", 120, AVEC_PONT), -3),
     Recette("kick-timgm6mb", "Kick", batterie_gm("timgm6mb", "kick rock", 96, AVEC_BREAK), -6, 1.0),
     Recette("kick-musescore", "Kick", batterie_gm("musescore", "kick funk", 104, CLAIRSEME), -1),
-    Recette("kick-gmrock", "Kick", batterie_kit("GMRockKit", "kick quatre", 120, AVEC_PONT), -3,
-            sous_ensemble=True),
+    Recette("kick-gmrock", "Kick", batterie_kit("GMRockKit", "kick quatre", 120, AVEC_PONT), -3),
     Recette("kick-pearl", "Kick", batterie_kit("The Black Pearl 1.0", "kick rock", 90, AVEC_BREAK), -8, 0.5),
     Recette("kick-808", "Kick", batterie_kit("TR808EmulationKit", "kick quatre", 124, PRESQUE_CONTINU), -2),
     # Caisses claires et claps.
     Recette("caisse-fluidr3", "Caisse claire / clap", batterie_gm("fluidr3", "caisse backbeat", 100, AVEC_PONT), -4),
     Recette("caisse-timgm6mb", "Caisse claire / clap",
-            batterie_gm("timgm6mb", "clap", 118, AVEC_BREAK), -6, sous_ensemble=True),
+            batterie_gm("timgm6mb", "clap", 118, AVEC_BREAK), -6),
     Recette("caisse-musescore", "Caisse claire / clap",
             batterie_gm("musescore", "caisse fantomes", 92, CLAIRSEME), -2),
     Recette("caisse-gmrock", "Caisse claire / clap",
@@ -251,7 +256,7 @@ RECETTES = [
     # Charleys, rides et cymbales.
     Recette("charley-fluidr3", "Charley / cymbales", batterie_gm("fluidr3", "charley doubles", 100, AVEC_PONT), -8),
     Recette("charley-timgm6mb", "Charley / cymbales",
-            batterie_gm("timgm6mb", "ride", 112, AVEC_BREAK), -6, sous_ensemble=True),
+            batterie_gm("timgm6mb", "ride", 112, AVEC_BREAK), -6),
     Recette("charley-musescore", "Charley / cymbales",
             batterie_gm("musescore", "charley croches", 124, CLAIRSEME), -10, 0.8),
     Recette("charley-gmrock", "Charley / cymbales", batterie_kit("GMRockKit", "charley croches", 120, AVEC_PONT), -6),
@@ -263,8 +268,7 @@ RECETTES = [
     Recette("kit-timgm6mb", "Percussions / kit", batterie_gm("timgm6mb", "funk", 98, AVEC_BREAK), -4),
     Recette("kit-musescore", "Percussions / kit", batterie_gm("musescore", "house", 124, PRESQUE_CONTINU), -1),
     Recette("kit-freepats", "Percussions / kit", batterie_gm("freepats", "ballade", 76, CLAIRSEME), -6, 1.0),
-    Recette("kit-gmrock", "Percussions / kit", batterie_kit("GMRockKit", "rock", 112, AVEC_PONT), -3,
-            sous_ensemble=True),
+    Recette("kit-gmrock", "Percussions / kit", batterie_kit("GMRockKit", "rock", 112, AVEC_PONT), -3),
     Recette("kit-pearl", "Percussions / kit", batterie_kit("The Black Pearl 1.0", "funk", 94, AVEC_BREAK), -5),
     Recette("kit-electro", "Percussions / kit", batterie_kit("HardElectro1", "house", 126, PRESQUE_CONTINU), -2),
     # Basses : doigts, médiator, synthé, fretless, contrebasse.
@@ -286,7 +290,7 @@ RECETTES = [
                         [(parties.basse, 0, 35, {"rythme": "x...x.x."}, {"reverb": 30})]), -7),
     # Voix parlées : trois synthèses de natures différentes, en anglais et en français.
     Recette("voix-espeak-en", "Voix",
-            voix("espeak", "en-us+m3", textes.ANGLAIS, PHRASES_SILENCES), -3, 0.5, sous_ensemble=True),
+            voix("espeak", "en-us+m3", textes.ANGLAIS, PHRASES_SILENCES), -3, 0.5),
     Recette("voix-espeak-fr", "Voix", voix("espeak", "fr+f2", textes.FRANCAIS, PHRASES_SILENCES[::-1]), -6),
     Recette("voix-flite-slt", "Voix", voix("flite", "slt", textes.ANGLAIS[::-1], PHRASES_SILENCES), -4),
     Recette("voix-flite-awb", "Voix", voix("flite", "awb", textes.ANGLAIS, PHRASES_SILENCES[::-1]), -8),
@@ -297,7 +301,7 @@ RECETTES = [
     Recette("nappe-fluidr3-chaude", "Nappe / pad",
             instruments("fluidr3", 80, AVEC_PONT, "la mineur", _nappe(89)), -6),
     Recette("nappe-timgm6mb", "Nappe / pad",
-            instruments("timgm6mb", 70, AVEC_BREAK, "re majeur", _nappe(88)), -8, sous_ensemble=True),
+            instruments("timgm6mb", 70, AVEC_BREAK, "re majeur", _nappe(88)), -8),
     Recette("nappe-musescore-poly", "Nappe / pad",
             instruments("musescore", 90, PRESQUE_CONTINU, "fa majeur", _nappe(90)), -4),
     Recette("nappe-musescore-halo", "Nappe / pad",
@@ -308,8 +312,7 @@ RECETTES = [
     Recette("mix-fluidr3", "Mix / bus complet",
             instruments("fluidr3", 110, CONTINU, "la mineur", GROUPE, "rock"), -1),
     Recette("mix-timgm6mb", "Mix / bus complet",
-            instruments("timgm6mb", 96, CONTINU, "fa majeur", GROUPE, "funk"), -3,
-            sous_ensemble=True),
+            instruments("timgm6mb", 96, CONTINU, "fa majeur", GROUPE, "funk"), -3),
     Recette("mix-musescore", "Mix / bus complet",
             instruments("musescore", 124, CONTINU, "mi mineur", GROUPE, "house"), -1),
     Recette("mix-freepats", "Mix / bus complet",
@@ -391,7 +394,7 @@ RECETTES += [
                         [(parties.basse, 0, 36, {"rythme": "x.xx..x."}, {})]), -3),
     Recette("basse-timgm6mb-doigts", "Basse / 808",
             instruments("timgm6mb", 92, AVEC_PONT, "fa majeur",
-                        [(parties.basse, 0, 33, {"rythme": "x..x.x.."}, {"reverb": 20})]), -5, sous_ensemble=True),
+                        [(parties.basse, 0, 33, {"rythme": "x..x.x.."}, {"reverb": 20})]), -5),
     Recette("basse-musescore-synthe2", "Basse / 808",
             instruments("musescore", 128, PRESQUE_CONTINU, "re majeur",
                         [(parties.basse, 0, 39, {"rythme": "x.x.x.x."}, {})]), -2),
@@ -579,6 +582,59 @@ RECETTES += [
             morceau("hyperrogue", ["/usr/share/hyperrogue/music/hr3-crossroads.ogg"], 15), -1),
     Recette("mix-frozen-bubble", "Mix / bus complet",
             morceau("frozen-bubble", ["/usr/share/games/frozen-bubble/snd/frozen-mainzik-1p.ogg"], 20), -1),
+]
+
+# Les familles que seul le nom dit, sur chaque banque : le son doit les dire « pas sûr » plutôt que de les
+# prendre pour une voix ou une nappe. (banque, tempo, forme, suite) puis un jeu par famille.
+_AUTRES_BANQUES = [("timgm6mb", 92, AVEC_PONT, "la mineur"), ("musescore", 104, AVEC_BREAK, "re majeur"),
+                   ("freepats", 86, CLAIRSEME, "fa majeur"), ("opl3", 112, AVEC_PONT, "mi mineur"),
+                   ("fluidr3", 98, CLAIRSEME, "re majeur")]
+_AUTRES_JEUX = [
+    ("piano", "Piano / clavier / synthé", [(4, 0), (0, 0), (16, -1), (0, 0), (11, 1)]),
+    ("guitare", "Guitare / cordes pincées", [(25, -1), (27, 0), (29, -1), (24, -1), (26, 0)]),
+    ("cuivres", "Cuivres", [(61, 0), (56, 0), (57, -1), (60, 0), (61, 0)]),
+    ("cordes", "Cordes", [(48, 0), (40, 1), (42, -1), (49, 0), (41, 0)]),
+    ("bois", "Bois / flûte", [(73, 1), (71, 0), (65, 0), (68, 1), (66, 0)]),
+]
+for _nom, _famille, _programmes in _AUTRES_JEUX:
+    for (_banque, _tempo, _forme, _suite), (_programme, _octave) in zip(_AUTRES_BANQUES, _programmes):
+        # Une sur deux en accords, l'autre en mélodie, pour que le jeu ne dise pas l'instrument à sa place.
+        _jeu = ([(parties.accords, 0, _programme, {"rythme": "x.x.", "octave": _octave}, {"reverb": 40})]
+                if _programme % 2 == 0 else _solo(parties.melodie, _programme, {"octave": _octave}))
+        RECETTES.append(Recette(f"{_nom}-{_banque}-{_programme}", _famille,
+                                instruments(_banque, _tempo, _forme, _suite, _jeu), -5))
+
+# Le lot de contrôle : des sources que le modèle n'apprend jamais, ni pour ses coefficients ni pour ses
+# réglages. Une banque General MIDI de plus (celle de Csound), une voix d'Asterisk en italien, la musique
+# d'Endgame: Singularity. Ses fichiers courts de 24 s sont écoutés à chaque passage de la CI.
+_SINGULARITY = "/usr/share/games/singularity/music/"
+RECETTES += [
+    Recette("controle-kick-csound", "Kick", batterie_gm("csound", "kick rock", 110, AVEC_BREAK), -3,
+            sous_ensemble=True, controle=True, secondes=24),
+    Recette("controle-caisse-csound", "Caisse claire / clap",
+            batterie_gm("csound", "caisse fantomes", 100, AVEC_PONT), -4, sous_ensemble=True, controle=True,
+            secondes=24),
+    Recette("controle-charley-csound", "Charley / cymbales",
+            batterie_gm("csound", "charley doubles", 108, CLAIRSEME), -8, sous_ensemble=True, controle=True,
+            secondes=24),
+    Recette("controle-kit-csound", "Percussions / kit", batterie_gm("csound", "rock", 114, AVEC_PONT), -2,
+            sous_ensemble=True, controle=True, secondes=24),
+    Recette("controle-basse-csound", "Basse / 808",
+            instruments("csound", 98, AVEC_BREAK, "fa majeur", BASSE_DOIGTS), -4, sous_ensemble=True, controle=True,
+            secondes=24),
+    Recette("controle-voix-asterisk-it", "Voix",
+            repliques("asterisk-it", _glob("/usr/share/asterisk/sounds/it_IT_f_Menardi/vm-*.wav", 30),
+                      PHRASES_SILENCES), -4, sous_ensemble=True, controle=True, secondes=24),
+    Recette("controle-nappe-csound", "Nappe / pad",
+            instruments("csound", 74, AVEC_PONT, "re majeur", _nappe(89)), -6, sous_ensemble=True, controle=True,
+            secondes=24),
+    Recette("controle-mix-csound", "Mix / bus complet",
+            instruments("csound", 104, CONTINU, "mi mineur", GROUPE, "funk"), -1, sous_ensemble=True,
+            controle=True, secondes=24),
+    Recette("controle-mix-singularity-journey", "Mix / bus complet",
+            morceau("singularity", [_SINGULARITY + "A New Journey.ogg"], 30), -1, controle=True),
+    Recette("controle-mix-singularity-awakening", "Mix / bus complet",
+            morceau("singularity", [_SINGULARITY + "Awakening.ogg"], 30), -1, controle=True),
 ]
 
 # Les familles que le son peut dire ; les autres ne viennent que du nom.
