@@ -19,8 +19,9 @@ IndicesSon traitsDe(const Signal& gauche, const Signal& droite)
     e.ecouter(gauche, droite);
     const double seuil = e.analyseur.mesurer().seuil;
     const Bandes spectre = e.analyseur.spectreFiltre(seuil);
-    const Caracteristiques c = caracteristiquesDuSon(spectre, e.analyseur.energiesStereo(seuil), e.analyseur.histogramme(),
-                                                     seuil, e.analyseur.nombreAttaques(), e.analyseur.mesurer().secondes);
+    const Caracteristiques c =
+        caracteristiquesDuSon(spectre, e.analyseur.energiesStereo(seuil), e.analyseur.histogramme(), seuil,
+                              e.analyseur.nombreAttaques(), e.analyseur.mesurer().secondes);
     return traitsDuSon(e.analyseur, seuil, c, spectre);
 }
 

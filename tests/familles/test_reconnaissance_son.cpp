@@ -58,7 +58,8 @@ TEST(FamilleDuSon, LaPlusProbableOuPasSur)
             for (double t : {0.0, 0.35, 0.5}) {
                 EntreesSon e{};
                 for (int d = 0; d < nbEntrees; ++d)
-                    e[static_cast<size_t>(d)] = (1.0 - t) * a.entrees[static_cast<size_t>(d)] + t * b.entrees[static_cast<size_t>(d)];
+                    e[static_cast<size_t>(d)] =
+                        (1.0 - t) * a.entrees[static_cast<size_t>(d)] + t * b.entrees[static_cast<size_t>(d)];
                 const IndicesSon s = indicesDe(e);
                 const ScoresSon p = probabilitesDuSon(scoresDuSon(modeleSon, entreesDuSon(s)), niveauImmobile(s));
                 const auto k = static_cast<size_t>(std::max_element(p.begin(), p.end()) - p.begin());

@@ -2,7 +2,7 @@
 """Apprend le modèle de la reconnaissance par le son sur le corpus, et mesure ce qu'il vaut sur des sources
 qu'il n'a jamais entendues.
 
-Usage : apprendre.py TALVE_TRAITS DOSSIER [--ecrire] [--tenu] [--paquet TALVE] [-j N]
+Usage : apprendre.py TALVE_TRAITS DOSSIER [--ecrire] [--tenu] [--paquet TALVE] [--avant TRAITS --sources S,…] [-j N]
   --ecrire : réécrit src/familles/coefficients_son.cpp et tests/familles/cas_modele_son.h, appris sur tout
              le corpus ; la même entrée donne toujours les mêmes octets.
   --tenu   : chaque source du corpus (une banque, un kit, une voix, un paquet de musique) tenue à l'écart à son
@@ -10,7 +10,9 @@ Usage : apprendre.py TALVE_TRAITS DOSSIER [--ecrire] [--tenu] [--paquet TALVE] [
              de réponses justes par famille, et celui des réponses fausses que la fenêtre dirait « sûr » ; puis
              le lot de contrôle, que le modèle n'apprend jamais.
   --paquet : fait écouter chaque fichier au vrai paquet (l'outil talve, sous un nom neutre) et vérifie qu'il
-             répond comme le modèle appris ici : même famille, même confiance."""
+             répond comme le modèle appris ici : même famille, même confiance.
+  --avant  : un autre talve_traits (construit sur un commit plus ancien) répond sur les fichiers des sources
+             données, que ses règles n'ont jamais entendues ; le modèle d'ici y répond tenu à l'écart."""
 import argparse
 import collections
 import concurrent.futures
@@ -43,12 +45,16 @@ def ligne(famille):
     return famille if famille in FAMILLES_DU_SON else INCERTAIN
 
 
-def entrees(traits, chemin):
+def ecouter(traits, chemin):
     echantillons = subprocess.run(["sox", chemin, "-t", "f32", "-c", "2", "-r", "48000", "-"], check=True,
                                   capture_output=True).stdout
     sortie = subprocess.run([traits, "48000", "Audio 1"], input=echantillons, check=True,
                             capture_output=True).stdout
-    return json.loads(sortie)["entrees"]
+    return json.loads(sortie)
+
+
+def entrees(traits, chemin):
+    return ecouter(traits, chemin)["entrees"]
 
 
 def reponse(m, x):
@@ -115,9 +121,24 @@ def comparer_au_paquet(talve, dossier, m, exemples, j):
         famille, confiance = reponse(m, x)
         if r["instrument"] != famille or abs(r["confiance"] - confiance) > 0.0005:
             ecarts += 1
-            print(f"  ≠ {nom} : le paquet dit {r['instrument']} {r['confiance']}, le modèle {famille} {confiance:.3f}")
+            print(f"  ≠ {nom} : le paquet dit {r['instrument']} {r['confiance']}, "
+                  f"le modèle {famille} {confiance:.3f}")
     print(f"\nle vrai paquet et le modèle : {len(exemples) - ecarts}/{len(exemples)} réponses identiques")
     return ecarts == 0
+
+
+def comparer_a_avant(traits, dossier, resultats, sources, j):
+    """Sur les fichiers des sources données : l'ancienne reconnaissance, et ce modèle tenu à l'écart."""
+    choisis = [r for r in resultats if r[2] in sources and r[1] in FAMILLES_DU_SON]
+    with concurrent.futures.ThreadPoolExecutor(max_workers=j) as ouvriers:
+        avant = list(ouvriers.map(lambda r: ecouter(traits, os.path.join(dossier, r[0] + ".wav")), choisis))
+    justes_avant = [a["instrument"] == r[1] for r, a in zip(choisis, avant)]
+    moyenne = lambda v: sum(v) / max(1, len(v))
+    print(f"\n{len(choisis)} fichiers de {len(sources)} sources : avant {sum(justes_avant)} justes "
+          f"({100 * moyenne(justes_avant):.1f} %, confiance moyenne "
+          f"{moyenne([a['confiance'] for a, ok in zip(avant, justes_avant) if ok]):.2f} juste, "
+          f"{moyenne([a['confiance'] for a, ok in zip(avant, justes_avant) if not ok]):.2f} fausse) ; "
+          f"ce modèle, tenu à l'écart, {sum(r[3] == r[1] for r in choisis)} justes")
 
 
 def cpp(v):
@@ -125,7 +146,7 @@ def cpp(v):
 
 
 def ecrire(m, exemples):
-    lignes = ["// Écrit par tools/corpus/apprendre.py --ecrire, appris sur le corpus d'instruments : ne pas retoucher.",
+    lignes = ["// Écrit par tools/corpus/apprendre.py --ecrire, appris sur le corpus d'instruments.",
               '#include "familles/modele_son.h"', "", "namespace talve {", "", "const ModeleSon modeleSon = {"]
     lignes.append("    {" + ", ".join(cpp(v) for v in m.centre) + "},")
     lignes.append("    {" + ", ".join(cpp(v) for v in m.echelle) + "},")
@@ -161,6 +182,8 @@ def main():
     p.add_argument("--ecrire", action="store_true")
     p.add_argument("--tenu", action="store_true")
     p.add_argument("--paquet", metavar="TALVE")
+    p.add_argument("--avant", metavar="TRAITS")
+    p.add_argument("--sources", default="")
     p.add_argument("-j", type=int, default=os.cpu_count() or 1)
     a = p.parse_args()
 
@@ -172,11 +195,16 @@ def main():
     controles = [(nom, famille, source, x) for (nom, famille, source, lot), x in zip(lignes, vecteurs)
                  if lot == "controle"]
     m = modele.apprendre([(x, ligne(f)) for _, f, _, x in exemples], LIGNES)
+    if a.tenu or a.avant:
+        tenus = tenir_a_l_ecart(exemples)
+        jamais = [(nom, f, s, *reponse(m, x)) for nom, f, s, x in controles]
     if a.tenu:
-        imprimer_tenu(tenir_a_l_ecart(exemples))
+        imprimer_tenu(tenus)
         if controles:
             print("\nLot de contrôle, jamais appris (le modèle appris sur tout le reste) :")
-            imprimer_tenu([(nom, f, s, *reponse(m, x)) for nom, f, s, x in controles])
+            imprimer_tenu(jamais)
+    if a.avant:
+        comparer_a_avant(a.avant, a.dossier, tenus + jamais, set(a.sources.split(",")), a.j)
     if a.ecrire:
         ecrire(m, exemples)
     if a.paquet and not comparer_au_paquet(a.paquet, a.dossier, m, exemples + controles, a.j):

@@ -45,7 +45,8 @@ def analyser_coeur(traits, chemin, numero):
 
 def lire_corpus(dossier):
     with open(os.path.join(dossier, "corpus.tsv"), encoding="utf-8") as f:
-        return [ligne.rstrip("\n").split("\t") for ligne in f if ligne.strip()]  # nom, famille, source, appris ou controle
+        # nom, famille, source, « appris » ou « controle »
+        return [ligne.rstrip("\n").split("\t") for ligne in f if ligne.strip()]
 
 
 def imprimer_table(lignes, resultats):

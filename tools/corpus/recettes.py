@@ -25,6 +25,7 @@ PAQUETS_SOURCE = {
     "fillets-cs": ["fillets-ng-data-cs"],
     "fillets-nl": ["fillets-ng-data-nl"],
     "fillets-en": ["fillets-ng-data"],
+    "fillets-musique": ["fillets-ng-data"],
     "asterisk-fr": ["asterisk-prompt-fr-armelle"],
     "asterisk-es": ["asterisk-prompt-es-co"],
     "fof-muldjord": ["fretsonfire-songs-muldjord"],
@@ -498,7 +499,7 @@ RECETTES += [
 # sait dire en ait au moins cinq : une puce FM imitée (OPL3), les échantillons de Sonic Pi et de LMMS, de
 # vrais comédiens (Fish Fillets en tchèque, en néerlandais et des vikings qui chantent en anglais, les
 # annonces d'Asterisk en français et en espagnol, au téléphone), de vraie musique produite (Frets on Fire,
-# HyperRogue, Frozen Bubble).
+# HyperRogue, Frozen Bubble, la musique de Fish Fillets).
 _SP = echantillons.SONIC_PI
 _LM = echantillons.LMMS
 _FOF = echantillons.FRETSONFIRE
@@ -582,6 +583,16 @@ RECETTES += [
             morceau("hyperrogue", ["/usr/share/hyperrogue/music/hr3-crossroads.ogg"], 15), -1),
     Recette("mix-frozen-bubble", "Mix / bus complet",
             morceau("frozen-bubble", ["/usr/share/games/frozen-bubble/snd/frozen-mainzik-1p.ogg"], 20), -1),
+    Recette("mix-hyperrogue-desert", "Mix / bus complet",
+            morceau("hyperrogue", ["/usr/share/hyperrogue/music/hr3-desert.ogg"], 25), -1),
+    Recette("mix-hyperrogue-jungle", "Mix / bus complet",
+            morceau("hyperrogue", ["/usr/share/hyperrogue/music/hr3-jungle.ogg"], 25), -1),
+    Recette("mix-fillets-rybky01", "Mix / bus complet", morceau("fillets-musique", [_FI + "/../music/rybky01.ogg"], 40),
+            -1),
+    Recette("mix-fillets-rybky04", "Mix / bus complet", morceau("fillets-musique", [_FI + "/../music/rybky04.ogg"], 40),
+            -1),
+    Recette("mix-fillets-rybky07", "Mix / bus complet", morceau("fillets-musique", [_FI + "/../music/rybky07.ogg"], 40),
+            -1),
 ]
 
 # Les familles que seul le nom dit, sur chaque banque : le son doit les dire « pas sûr » plutôt que de les
