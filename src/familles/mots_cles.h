@@ -12,8 +12,10 @@ constexpr int nbGroupesMots = 20;
 
 struct GroupeMots {
     Famille famille;
-    std::vector<const char*> mots;         // mots entiers, en ASCII minuscule, sans leur pluriel en « s »
-    std::vector<const char*> composes = {}; // suites de mots séparés d'une espace : elles priment sur leurs mots
+    // Mots entiers, en ASCII minuscule ; un mot du nom en « s » se lit aussi comme son singulier, si bien
+    // qu'un pluriel n'est listé que quand il dit autre chose que le singulier (« drums » et « drum »).
+    std::vector<const char*> mots;
+    std::vector<const char*> composes = {}; // mots séparés d'une espace : ils priment sur leurs mots
 };
 
 // Le premier groupe du nom décide ; un composé compte au rang de son groupe et fait oublier ses mots.
