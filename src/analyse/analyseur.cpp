@@ -39,7 +39,8 @@ void Analyseur::preparerAnalyse(double frequence)
     tailleTrame = tailleTramePour(frequence);
     pas = tailleTrame / 2;
     periodeStatut = std::max<std::int64_t>(1, static_cast<std::int64_t>(periodeStatutSecondes * frequence));
-    blocs.preparer(std::max(1, static_cast<int>(std::lround(frequence * dureeBloc))));
+    const int echantillonsParBloc = std::max(1, static_cast<int>(std::lround(frequence * dureeBloc)));
+    blocs.preparer(echantillonsParBloc);
 
     const double deuxPi = 2.0 * std::acos(-1.0);
     fenetre.resize(static_cast<size_t>(tailleTrame));
@@ -59,6 +60,7 @@ void Analyseur::preparerAnalyse(double frequence)
     absurdes.assign(static_cast<size_t>(tailleTrame), 0);
     bufferFft.assign(static_cast<size_t>(tailleTrame), {});
     puissances.assign(static_cast<size_t>(tailleTrame / 2), 0.0);
+    suiviTimbre.preparer(frequence, tailleTrame, echantillonsParBloc);
     effacer();
 }
 
@@ -82,6 +84,7 @@ void Analyseur::effacer()
     energieCotes = 0;
     blocs.effacer();
     classes.effacer();
+    suiviTimbre.effacer();
 }
 
 FinConsommation Analyseur::consommer(AnneauCapture& anneau)
@@ -117,6 +120,7 @@ bool Analyseur::avancer(float gauche, float droite)
     energieMilieu += milieu * milieu;
     energieCotes += cotes * cotes;
     blocs.ajouter(milieu * milieu, absurde != 0);
+    suiviTimbre.ajouter(milieu * milieu);
 
     if (++compteurPas >= pas && remplissage >= tailleTrame)
         analyserTrame();
@@ -129,10 +133,12 @@ bool Analyseur::avancer(float gauche, float droite)
 void Analyseur::analyserTrame()
 {
     compteurPas = 0;
-    if (tropAbsurde(absurdesDansTrame, tailleTrame))
+    if (tropAbsurde(absurdesDansTrame, tailleTrame)) {
         classes.ecarter();
-    else
+        suiviTimbre.rompre();
+    } else {
         rangerTrame();
+    }
     energieMilieu = 0;
     energieCotes = 0;
 }
@@ -157,7 +163,9 @@ void Analyseur::rangerTrame()
         puissances[static_cast<size_t>(k)] = p;
         total += p;
     }
-    classes.ranger({niveauDb(total), total, carte.sommer(puissances), energieMilieu, energieCotes});
+    const PuissancesBandes bandes = carte.sommer(puissances);
+    classes.ranger({niveauDb(total), total, bandes, energieMilieu, energieCotes});
+    suiviTimbre.trame(niveauDb(total), puissances, bandes);
 }
 
 Mesure Analyseur::mesurer() const

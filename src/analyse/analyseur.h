@@ -13,6 +13,7 @@
 #include "analyse/classes_niveau.h"
 #include "analyse/compteur_blocs.h"
 #include "analyse/fft.h"
+#include "analyse/timbre.h"
 #include "moteur/anneau_capture.h"
 
 namespace talve {
@@ -42,6 +43,8 @@ public:
     Bandes spectreFiltre(double seuil) const { return classes.spectreFiltre(seuil); }
     BruitDeFond bruitDeFond(double seuil) const { return classes.bruitDeFond(seuil); }
     EnergiesStereo energiesStereo(double seuil) const { return classes.energiesStereo(seuil); }
+    std::array<bool, nbClasses> classesRetenues(double seuil) const { return classes.retenues(seuil); }
+    const SuiviTimbre& timbre() const { return suiviTimbre; }
     const HistogrammeBlocs& histogramme() const { return blocs.histogramme(); }
     double nombreAttaques() const { return blocs.nombreAttaques(); }
     double frequence() const { return frequenceAnalyse; } // 0 avant la première préparation
@@ -74,6 +77,7 @@ private:
     double energieMilieu = 0, energieCotes = 0;
     CompteurBlocs blocs;
     ClassesNiveau classes;
+    SuiviTimbre suiviTimbre;
 };
 
 } // namespace talve

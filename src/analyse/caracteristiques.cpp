@@ -41,7 +41,7 @@ PartsSpectre partsDuSpectre(const Bandes& spectre)
 
 double coupsDesBlocs(const HistogrammeBlocs& histo, double seuil)
 {
-    const int premiere = caseHisto(seuil - margeSousSeuil);
+    const int premiere = premiereCaseComptee(seuil);
     double n = 0.0, p = 0.0;
     for (int b = premiere; b < nbCasesHisto; ++b) {
         n += histo.compte[static_cast<size_t>(b)];
@@ -66,6 +66,8 @@ double coupsDesBlocs(const HistogrammeBlocs& histo, double seuil)
 }
 
 } // namespace
+
+int premiereCaseComptee(double seuil) { return caseHisto(seuil - margeSousSeuil); }
 
 Caracteristiques caracteristiquesDuSon(const Bandes& spectre, const EnergiesStereo& energies,
                                        const HistogrammeBlocs& histo, double seuil, double nombreAttaques,

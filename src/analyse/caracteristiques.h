@@ -17,6 +17,9 @@ struct Caracteristiques {
     IndicesSon indices() const { return {grave, medium, aigu, coups, largeur, attaques}; }
 };
 
+// La première case de l'histogramme des blocs que les traits comptent : 10 dB sous le seuil.
+int premiereCaseComptee(double seuil);
+
 // spectre : le spectre filtré ; energies : celles des classes au seuil ou au-dessus ; histo : les blocs de 10 ms
 // de toute l'écoute, dont seuls comptent pour le punch ceux à 10 dB sous le seuil ou plus.
 Caracteristiques caracteristiquesDuSon(const Bandes& spectre, const EnergiesStereo& energies,

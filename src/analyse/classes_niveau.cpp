@@ -50,6 +50,8 @@ Bandes moyenneBandes(const std::array<ClasseNiveau, nbClasses>& classes, Conditi
 
 } // namespace
 
+int classeDuNiveau(double niveau) { return caseBornee((niveau + decalageClasses) * classesParDb, nbClasses); }
+
 void ClassesNiveau::effacer()
 {
     classes = {};
@@ -65,7 +67,7 @@ void ClassesNiveau::ranger(const TrameAnalysee& trame)
         return;
     if (premiereTrame < 0.0 && trame.niveau > niveauPremierSon)
         premiereTrame = tramesAnalysees;
-    auto& c = classes[static_cast<size_t>(caseBornee((trame.niveau + decalageClasses) * classesParDb, nbClasses))];
+    auto& c = classes[static_cast<size_t>(classeDuNiveau(trame.niveau))];
     c.trames += 1.0;
     c.puissance += trame.puissance;
     c.milieu += trame.milieu;
@@ -115,6 +117,16 @@ EnergiesStereo ClassesNiveau::energiesStereo(double seuil) const
         e.cotes += c.cotes;
     });
     return e;
+}
+
+std::array<bool, nbClasses> ClassesNiveau::retenues(double seuil) const
+{
+    std::array<bool, nbClasses> r{};
+    for (int i = 0; i < nbClasses; ++i) {
+        const auto& c = classes[static_cast<size_t>(i)];
+        r[static_cast<size_t>(i)] = c.trames > 0.0 && niveauClasse(c) >= seuil;
+    }
+    return r;
 }
 
 } // namespace talve

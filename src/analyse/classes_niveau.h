@@ -10,6 +10,9 @@ namespace talve {
 constexpr int nbClasses = 66;
 constexpr double niveauPremierSon = -70.0; // une trame au-dessus marque le début du son
 
+// La classe où une trame de ce niveau est rangée.
+int classeDuNiveau(double niveau);
+
 using PuissancesBandes = std::array<double, nbBandes>;
 
 struct ClasseNiveau {
@@ -64,6 +67,8 @@ public:
     Bandes spectreFiltre(double seuil) const;
     BruitDeFond bruitDeFond(double seuil) const;
     EnergiesStereo energiesStereo(double seuil) const;
+    // Les classes dont le niveau atteint le seuil : celles dont le spectre et les traits sont tirés.
+    std::array<bool, nbClasses> retenues(double seuil) const;
 
 private:
     std::array<ClasseNiveau, nbClasses> classes{};

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "analyse/caracteristiques.h"
+#include "analyse/traits_son.h"
 #include "familles/reconnaissance_nom.h"
 
 namespace talve {
@@ -31,7 +32,7 @@ Appris conclureEcoute(const Analyseur& analyseur, const std::string& nomPiste, i
     a.attaques = c.attaques;
 
     a.nom = nomPiste;
-    Reconnaissance r = reconnaitFamille(nomPiste, c.indices());
+    Reconnaissance r = reconnaitFamille(nomPiste, traitsDuSon(analyseur, mesure.seuil, c, a.spectre));
     a.reconnue = r.reconnue;
     a.confiance = r.confiance;
     a.source = r.parLeNom ? sourceNom : sourceSon;

@@ -1,49 +1,125 @@
 #include "familles/reconnaissance_nom.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include "familles/mots_cles.h"
+#include "familles/mots_du_nom.h"
 
 namespace talve {
 
 namespace {
 
-constexpr unsigned char octetLatin1 = 0xC3;    // préfixe UTF-8 de À..ÿ
-constexpr unsigned char octetLigature = 0xC5;  // préfixe UTF-8 de Œ et œ
-constexpr unsigned char suiteOeMinuscule = 0x93;
-constexpr unsigned char suiteOeMajuscule = 0x92;
-constexpr unsigned char debutNonAscii = 0x80;
-constexpr unsigned char debutMinusculesLatin1 = 0xA0;
-constexpr unsigned char ecartMinuscules = 0x20;
+constexpr int sansFamille = -1; // rang d'un composé qui ne nomme rien
 
-// Lettre de base d'un caractère 0xC3 suivi de « suite », une espace s'il n'en a pas.
-char lettreLatin1(unsigned char suite)
+struct Compose {
+    std::vector<std::string> mots;
+    int rang;
+};
+
+// Le vocabulaire relu une fois : rang du groupe de chaque mot, composés, mots de liaison.
+struct Vocabulaire {
+    std::unordered_map<std::string, int> rangs;
+    std::vector<Compose> composes; // les plus longs d'abord
+    std::unordered_set<std::string> liaisons;
+
+    Vocabulaire()
+    {
+        for (int g = 0; g < nbGroupesMots; ++g) {
+            for (const char* m : groupesMots[static_cast<size_t>(g)].mots)
+                rangs.emplace(m, g);
+            for (const char* c : groupesMots[static_cast<size_t>(g)].composes)
+                composes.push_back({motsDuNom(c), g});
+        }
+        for (const char* c : composesSansFamille)
+            composes.push_back({motsDuNom(c), sansFamille});
+        std::stable_sort(composes.begin(), composes.end(),
+                         [](const Compose& a, const Compose& b) { return a.mots.size() > b.mots.size(); });
+        liaisons.insert(motsDeLiaison.begin(), motsDeLiaison.end());
+    }
+
+    // Le mot tel quel, ou son singulier en « s » ; nullptr s'il n'est pas un mot d'instrument.
+    const int* rang(const std::string& mot) const
+    {
+        auto i = rangs.find(mot);
+        if (i == rangs.end() && mot.size() > 2 && mot.back() == 's')
+            i = rangs.find(mot.substr(0, mot.size() - 1));
+        return i == rangs.end() ? nullptr : &i->second;
+    }
+};
+
+const Vocabulaire& vocabulaire()
 {
-    const auto majuscule = static_cast<unsigned char>(suite >= debutMinusculesLatin1 ? suite - ecartMinuscules : suite);
-    struct Plage {
-        unsigned char premier, dernier;
-        char lettre;
-    };
-    static const Plage plages[] = {
-        {0x80, 0x85, 'a'}, {0x87, 0x87, 'c'}, {0x88, 0x8B, 'e'}, {0x8C, 0x8F, 'i'},
-        {0x91, 0x91, 'n'}, {0x92, 0x96, 'o'}, {0x99, 0x9C, 'u'},
-    };
-    for (const auto& p : plages)
-        if (majuscule >= p.premier && majuscule <= p.dernier)
-            return p.lettre;
-    return ' ';
+    static const Vocabulaire v;
+    return v;
 }
 
-char caractereAscii(unsigned char c)
+bool memeMot(const std::string& duNom, const std::string& duVocabulaire)
 {
-    if (c >= 'A' && c <= 'Z')
-        return static_cast<char>(c - 'A' + 'a');
-    if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))
-        return static_cast<char>(c);
-    return ' ';
+    return duNom == duVocabulaire || (duNom.size() == duVocabulaire.size() + 1 && duNom.back() == 's'
+                                      && duNom.compare(0, duVocabulaire.size(), duVocabulaire) == 0);
 }
 
-bool contient(const std::string& texte, const char* mot) { return texte.find(mot) != std::string::npos; }
+constexpr std::size_t morceauMinimum = 2;
+constexpr std::size_t colleMinimum = 4;
+
+// Un mot inconnu fait de mots connus collés (« leadvox », « snaretop »), en le moins de morceaux possible ;
+// seulement si l'un d'eux est un mot d'instrument. Vide sinon.
+std::vector<std::string> decoller(const std::string& mot, const Vocabulaire& v)
+{
+    const std::size_t n = mot.size();
+    if (n < colleMinimum || !std::all_of(mot.begin(), mot.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
+        return {};
+    const auto connu = [&v](const std::string& m) { return v.rangs.count(m) > 0 || v.liaisons.count(m) > 0; };
+    // debut[i] : où commence le dernier morceau du meilleur découpage de mot[0, i) ; morceaux[i] : leur nombre.
+    constexpr std::size_t impossible = static_cast<std::size_t>(-1);
+    std::vector<std::size_t> morceaux(n + 1, impossible), debut(n + 1, 0);
+    morceaux[0] = 0;
+    for (std::size_t fin = morceauMinimum; fin <= n; ++fin)
+        for (std::size_t d = 0; d + morceauMinimum <= fin; ++d)
+            if (morceaux[d] != impossible && morceaux[d] + 1 < morceaux[fin] && connu(mot.substr(d, fin - d))) {
+                morceaux[fin] = morceaux[d] + 1;
+                debut[fin] = d;
+            }
+    if (morceaux[n] == impossible)
+        return {};
+    std::vector<std::string> parts;
+    for (std::size_t fin = n; fin > 0; fin = debut[fin])
+        parts.insert(parts.begin(), mot.substr(debut[fin], fin - debut[fin]));
+    const bool nommeUnInstrument =
+        std::any_of(parts.begin(), parts.end(), [&v](const std::string& m) { return v.rangs.count(m) > 0; });
+    return nommeUnInstrument ? parts : std::vector<std::string>{};
+}
+
+std::vector<std::string> motsDecolles(const std::string& nom, const Vocabulaire& v)
+{
+    std::vector<std::string> mots;
+    for (const auto& m : motsDuNom(nom)) {
+        const auto parts = v.rang(m) == nullptr ? decoller(m, v) : std::vector<std::string>{};
+        if (parts.empty())
+            mots.push_back(m);
+        else
+            mots.insert(mots.end(), parts.begin(), parts.end());
+    }
+    return mots;
+}
+
+// Le composé qui commence au mot i, s'il y en a un.
+const Compose* composeA(const std::vector<std::string>& mots, std::size_t i, const Vocabulaire& v)
+{
+    for (const auto& c : v.composes) {
+        if (i + c.mots.size() > mots.size())
+            continue;
+        bool egal = true;
+        for (std::size_t k = 0; k < c.mots.size() && egal; ++k)
+            egal = memeMot(mots[i + k], c.mots[k]);
+        if (egal)
+            return &c;
+    }
+    return nullptr;
+}
 
 // Au-delà de ces bornes, le son contredit le nom ; les autres familles ne sont jamais contredites.
 constexpr double graveMinimumKickBasse = 0.12; // un kick ou une basse sans graves
@@ -70,45 +146,23 @@ constexpr double confianceContredite = 0.5; // reste sous « assez sûr »
 
 } // namespace
 
-std::string normaliseNom(const std::string& nom)
-{
-    std::string sortie = " ";
-    const size_t n = nom.size();
-    for (size_t i = 0; i < n; ++i) {
-        const auto c = static_cast<unsigned char>(nom[i]);
-        const bool suiteExiste = i + 1 < n;
-        const auto suite = suiteExiste ? static_cast<unsigned char>(nom[i + 1]) : 0;
-        if (c == octetLatin1) {
-            // Les deux octets donnent un caractère, même une suite ASCII qui est alors avalée.
-            sortie += suiteExiste ? lettreLatin1(suite) : ' ';
-            ++i;
-        } else if (c == octetLigature && suiteExiste && (suite == suiteOeMinuscule || suite == suiteOeMajuscule)) {
-            sortie += "oe";
-            ++i;
-        } else if (c < debutNonAscii) {
-            sortie += caractereAscii(c);
-        } else {
-            sortie += ' ';
-        }
-    }
-    sortie += ' ';
-    return sortie;
-}
-
 Famille familleDuNom(const std::string& nom)
 {
-    const std::string n = normaliseNom(nom);
-    if (n.find_first_not_of(' ') == std::string::npos)
-        return familleAuto;
-    const auto present = [&n](const char* mot) { return contient(n, mot); };
-    for (const auto& groupe : groupesMots) {
-        if (!std::any_of(groupe.mots.begin(), groupe.mots.end(), present))
+    const Vocabulaire& v = vocabulaire();
+    const std::vector<std::string> mots = motsDecolles(nom, v);
+    int meilleur = nbGroupesMots;
+    for (std::size_t i = 0; i < mots.size();) {
+        if (const Compose* c = composeA(mots, i, v)) {
+            if (c->rang != sansFamille)
+                meilleur = std::min(meilleur, c->rang);
+            i += c->mots.size();
             continue;
-        if (std::any_of(groupe.motsAutreFamille.begin(), groupe.motsAutreFamille.end(), present))
-            return groupe.autreFamille;
-        return groupe.famille;
+        }
+        if (const int* r = v.rang(mots[i]))
+            meilleur = std::min(meilleur, *r);
+        ++i;
     }
-    return familleAuto;
+    return meilleur < nbGroupesMots ? groupesMots[static_cast<size_t>(meilleur)].famille : familleAuto;
 }
 
 Reconnaissance reconnaitFamille(const std::string& nom, const IndicesSon& son)

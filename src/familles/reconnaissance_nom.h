@@ -3,14 +3,12 @@
 #include <string>
 
 #include "familles/familles.h"
+#include "familles/mots_du_nom.h"
 #include "familles/reconnaissance_son.h"
 
 namespace talve {
 
-// Minuscules ASCII, accents du latin repliés, une espace par autre caractère ; commence et finit par une espace.
-std::string normaliseNom(const std::string& nom);
-
-// La famille que nomme la piste ; familleAuto quand le nom n'en dit rien.
+// La famille que nomme la piste, lue mot à mot (voir mots_cles.h) ; familleAuto quand le nom n'en dit rien.
 Famille familleDuNom(const std::string& nom);
 
 struct Reconnaissance {

@@ -6,6 +6,7 @@
 
 #include "analyse/caracteristiques.h"
 #include "analyse/fin_ecoute.h"
+#include "familles/confiance.h"
 #include "signaux.h"
 
 using namespace talve;
@@ -72,8 +73,9 @@ TEST(Caracteristiques, UnSinusA60HzEstUneBasse)
     EXPECT_NEAR(a.grave, 1.0, 1e-6);
     EXPECT_NEAR(a.coups, 0.0, 0.5); // un bloc de 10 ms ne tient que 0,6 période : un peu de houle
     EXPECT_NEAR(a.centroide, 60.0, 3.0);
+    // Un sinus tenu n'a ni punch ni attaques : pas une batterie, même si son spectre ressemble à un kick.
     EXPECT_EQ(a.reconnue, basse);
-    EXPECT_EQ(a.confiance, 0.65);
+    EXPECT_GE(a.confiance, confianceMoyenne);
     EXPECT_EQ(a.source, sourceSon);
 }
 
@@ -83,7 +85,7 @@ TEST(Caracteristiques, DesSalvesA60HzSontUnKick)
     EXPECT_GT(a.grave, 0.72);
     EXPECT_GT(a.coups, 9.5);
     EXPECT_EQ(a.reconnue, kick);
-    EXPECT_EQ(a.confiance, 0.6);
+    EXPECT_GE(a.confiance, confianceMoyenne);
     EXPECT_EQ(a.source, sourceSon);
 }
 
@@ -102,7 +104,7 @@ TEST(Caracteristiques, LeBruitRoseEstUnMix)
     EXPECT_NEAR(a.centroide / (centres / nbBandes), 1.0, 0.02);
     EXPECT_LT(a.coups, 5.0); // les blocs de 10 ms d'un bruit fluctuent un peu
     EXPECT_EQ(a.reconnue, mix);
-    EXPECT_EQ(a.confiance, 0.45);
+    EXPECT_GE(a.confiance, confianceMoyenne);
 }
 
 TEST(Caracteristiques, SansAucuneBandeToutResteAZero)

@@ -1,13 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <vector>
 
 #include "familles/mots_cles.h"
 #include "familles/reconnaissance_nom.h"
 
 using namespace talve;
 
-TEST(NormaliseNom, RegleOctetParOctet)
+TEST(NormaliseNom, MotsRepliesEtDecoupes)
 {
     struct Cas {
         const char* libelle;
@@ -18,19 +20,27 @@ TEST(NormaliseNom, RegleOctetParOctet)
         {"tiret", "E-Piano", " e piano "},
         {"œ", "Chœurs", " choeurs "},
         {"Œ", "\xC5\x92uvre", " oeuvre "},
-        {"û", "Flûte", " flute "},
-        {"É majuscule", "Élégie", " elegie "},
+        {"û composé", "Flûte", " flute "},
+        {"û décomposé", "Flu\xCC\x82te", " flute "},
+        {"É composé", "Élégie", " elegie "},
+        {"É décomposé", "E\xCC\x81le\xCC\x81gie", " elegie "},
         {"vide", "", "  "},
-        {"espaces jamais fusionnées", "a  b\t!", " a  b   "},
+        {"séparateurs fusionnés", "a  b\t!", " a b "},
         {"chiffres", "Kick 808", " kick 808 "},
-        {"à ç ñ ÿ", "\xC3\xA0\xC3\xA7\xC3\xB1\xC3\xBF", " acn  "},
+        {"chiffres collés", "BD1", " bd 1 "},
+        {"minuscule puis majuscule", "LeadVox", " lead vox "},
+        {"sigle puis mot", "EGtr", " e gtr "},
+        {"pluriel d'un sigle", "OHs", " ohs "},
+        {"tout en majuscules", "VOX", " vox "},
+        {"à ç ñ ÿ", "\xC3\xA0\xC3\xA7\xC3\xB1\xC3\xBF", " acny "},
         {"Å Ç Ñ Ü", "\xC3\x85\xC3\x87\xC3\x91\xC3\x9C", " acnu "},
-        {"Æ Ð × Ø ß", "\xC3\x86\xC3\x90\xC3\x97\xC3\x98\xC3\x9F", "       "},
-        {"0xC3 avale un octet ASCII", "\xC3" "Ab", "  b "},
-        {"0xC3 en dernier", "a\xC3", " a  "},
-        {"0xC5 sans œ : l'octet suivant est traité seul", "\xC5" "Ab", "  ab "},
-        {"0xC5 en dernier", "a\xC5", " a  "},
-        {"€ : une espace par octet", "\xE2\x82\xAC" "x", "    x "},
+        {"Æ et ß en deux lettres", "\xC3\x86\xC3\x9F", " aess "},
+        {"× ÷ séparent", "a\xC3\x97" "b\xC3\xB7" "c", " a b c "},
+        {"latin étendu", "\xC5\x81\xC3\xB3" "d\xC5\xBA", " lodz "},
+        {"octet mal formé", "\xC3" "Ab", " ab "},
+        {"suite manquante", "a\xC3", " a "},
+        {"€ sépare", "\xE2\x82\xAC" "x", " x "},
+        {"cyrillique", "\xD0\x91\xD0\xB0\xD1\x81", "  "},
     };
     for (const auto& c : cas)
         EXPECT_EQ(normaliseNom(c.nom), c.attendu) << c.libelle;
@@ -68,8 +78,8 @@ TEST(FamilleDuNom, ExemplesEtConflits)
         {"Violoncelle", cordes},
         {"Gtr DI", guitare},
         {"Pad chaud", nappe},
-        {"Kickstarter", kick},   // « kick » n'exige de limite qu'au début
-        {"Subway", familleAuto}, // « sub » en veut une de chaque côté
+        {"Kickstarter", familleAuto}, // un mot entier, pas un kick
+        {"Subway", familleAuto},
         // Les mots français et courants.
         {"Cordes", cordes},
         {"Corde solo", cordes},
@@ -100,28 +110,29 @@ TEST(FamilleDuNom, ExemplesEtConflits)
         EXPECT_EQ(familleDuNom(c.nom), c.famille) << "'" << c.nom << "'";
 }
 
-TEST(TableDesMots, ToutesLesEntreesDansLOrdre)
+TEST(TableDesMots, ChaqueMotSousSaFormeLueEtDansUnSeulGroupe)
 {
-    // Une ligne perdue ou un groupe déplacé se voit ici.
-    const Famille ordre[nbGroupesMots] = {mix,   kick,  percussions, caisseClaire, charley, piano,
-                                          piano, percussions, bois, basse, voix, cuivres,
-                                          cordes, guitare, nappe, piano, nappe};
-    const std::size_t tailles[nbGroupesMots] = {14, 7, 9, 9, 14, 2, 3, 23, 25, 9, 23, 12, 19, 22, 2, 43, 9};
-    std::size_t total = 0;
+    // Un mot que la lecture du nom ne peut pas produire ne serait jamais trouvé ; un mot dans deux groupes
+    // n'aurait que le rang du premier.
+    std::map<std::string, int> groupeDuMot;
     for (int g = 0; g < nbGroupesMots; ++g) {
-        EXPECT_EQ(groupesMots[static_cast<size_t>(g)].famille, ordre[g]) << "groupe " << g + 1;
-        EXPECT_EQ(groupesMots[static_cast<size_t>(g)].mots.size(), tailles[g]) << "groupe " << g + 1;
-        total += groupesMots[static_cast<size_t>(g)].mots.size();
-        // Un mot qui n'est pas déjà sous forme normalisée ne pourrait jamais être trouvé.
-        for (const auto* liste : {&groupesMots[static_cast<size_t>(g)].mots,
-                                  &groupesMots[static_cast<size_t>(g)].motsAutreFamille})
-            for (const char* mot : *liste) {
-                const std::string m = mot;
-                EXPECT_FALSE(m.empty());
-                EXPECT_EQ(normaliseNom(m), " " + m + " ") << "'" << m << "'";
-            }
+        const auto& groupe = groupesMots[static_cast<size_t>(g)];
+        for (const char* mot : groupe.mots) {
+            EXPECT_EQ(motsDuNom(mot), std::vector<std::string>{mot}) << "'" << mot << "'";
+            const auto [place, neuf] = groupeDuMot.emplace(mot, g);
+            EXPECT_TRUE(neuf) << "'" << mot << "' dans les groupes " << place->second + 1 << " et " << g + 1;
+        }
+        for (const char* compose : groupe.composes) {
+            EXPECT_GE(motsDuNom(compose).size(), 2u) << "'" << compose << "'";
+            EXPECT_EQ(normaliseNom(compose), std::string(" ") + compose + " ") << "'" << compose << "'";
+        }
     }
-    EXPECT_EQ(total, 245u);
+    for (const char* compose : composesSansFamille)
+        EXPECT_EQ(normaliseNom(compose), std::string(" ") + compose + " ") << "'" << compose << "'";
+    for (const char* mot : motsDeLiaison) {
+        EXPECT_EQ(motsDuNom(mot), std::vector<std::string>{mot}) << "'" << mot << "'";
+        EXPECT_EQ(groupeDuMot.count(mot), 0u) << "'" << mot << "' a une famille";
+    }
 }
 
 TEST(ReconnaitFamille, LeSonPeutContredireLeNom)
@@ -168,16 +179,18 @@ TEST(ReconnaitFamille, LesCordesNeSontJamaisContredites)
 
 TEST(ReconnaitFamille, NoteEtPlafondDeConfiance)
 {
-    // Un « kick » sans graves au son de basse forte : la confiance du son (0,65) est plafonnée à 0,5.
-    const Reconnaissance r = reconnaitFamille("Kick", {0.05, 0.05, 0.9, 0.0, 0.0, 0.0});
-    EXPECT_EQ(r.reconnue, charley);
-    EXPECT_EQ(r.confiance, 0.5);
+    // Un « kick » sans graves : le son décide, sa confiance plafonnée à 0,5 sous « assez sûr ».
+    const IndicesSon son{0.05, 0.05, 0.9, 0.0, 0.0, 0.0};
+    const FamilleChoisie parLeSon = familleDuSon(son);
+    const Reconnaissance r = reconnaitFamille("Kick", son);
+    EXPECT_EQ(r.reconnue, parLeSon.famille);
+    EXPECT_EQ(r.confiance, std::min(0.5, parLeSon.confiance));
     EXPECT_FALSE(r.parLeNom);
     EXPECT_EQ(r.note, "le nom dit « Kick » mais le son ne colle pas : je me fie au son");
 
-    const Reconnaissance sansNom = reconnaitFamille("---", {0.05, 0.05, 0.9, 0.0, 0.0, 0.0});
-    EXPECT_EQ(sansNom.reconnue, charley);
-    EXPECT_EQ(sansNom.confiance, 0.65);
+    const Reconnaissance sansNom = reconnaitFamille("---", son);
+    EXPECT_EQ(sansNom.reconnue, parLeSon.famille);
+    EXPECT_EQ(sansNom.confiance, parLeSon.confiance);
     EXPECT_FALSE(sansNom.parLeNom);
     EXPECT_TRUE(sansNom.note.empty());
 }

@@ -1,5 +1,6 @@
-// La reconnaissance par le son sur un sous-ensemble du corpus d'instruments réels (tools/corpus) : un fichier par
-// famille que le son sait dire, rendu par des paquets Debian, écouté par le vrai paquet sous un nom neutre.
+// La reconnaissance par le son sur le lot de contrôle du corpus d'instruments réels (tools/corpus) : un fichier
+// court par famille que le son sait dire, rendu par des paquets Debian dont le modèle n'a jamais rien appris,
+// écouté par le vrai paquet sous un nom neutre.
 #include <string>
 
 #include "familles/familles.h"
@@ -26,9 +27,10 @@ TEST(ReconnaissanceParLeSon, InstrumentsReels)
         Famille famille;
     };
     const Cas cas[] = {
-        {"kick-gmrock", kick},       {"caisse-timgm6mb", caisseClaire}, {"charley-timgm6mb", charley},
-        {"kit-gmrock", percussions}, {"basse-timgm6mb-doigts", basse},  {"voix-espeak-en", voix},
-        {"nappe-timgm6mb", nappe},   {"mix-timgm6mb", mix},
+        {"controle-kick-csound", kick},        {"controle-caisse-csound", caisseClaire},
+        {"controle-charley-csound", charley},  {"controle-kit-csound", percussions},
+        {"controle-basse-csound", basse},      {"controle-voix-asterisk-it", voix},
+        {"controle-nappe-csound", nappe},      {"controle-mix-csound", mix},
     };
     const std::string dossier = dossierSousEnsemble();
     ASSERT_FALSE(dossier.empty());

@@ -2,7 +2,8 @@
 """Construit le corpus d'instruments réels une fois pour toutes, dans un cache propre à sa recette.
 
 Usage : corpus.py [--sous-ensemble] [--dossier D] [--paquets] [-j N]
-Écrit D/NOM.wav et D/corpus.tsv (nom, famille attendue) ; imprime D en dernière ligne."""
+Écrit D/NOM.wav et D/corpus.tsv (nom, famille attendue, source, « appris » ou « controle ») ; imprime D en
+dernière ligne."""
 import argparse
 import concurrent.futures
 import os
@@ -14,7 +15,7 @@ import recettes
 import rendu
 
 # À changer dès qu'une recette change : le cache d'avant n'est alors plus relu.
-VERSION = 2
+VERSION = 3
 
 
 def dossier_par_defaut():
@@ -30,7 +31,7 @@ def fabriquer(indice, dossier):
     with tempfile.TemporaryDirectory(prefix="talve-corpus-") as travail:
         brut = recette.fabriquer(travail)
         provisoire = os.path.join(travail, "fini.wav")
-        rendu.finir(brut, provisoire, recette.crete, recettes.SECONDES, recette.debut, recette.effets)
+        rendu.finir(brut, provisoire, recette.crete, recette.secondes, recette.debut, recette.effets)
         shutil.move(provisoire, sortie)  # un fichier présent est toujours entier
     return recette.nom, True
 
@@ -57,7 +58,7 @@ def main():
                 print(f"fait : {nom}", file=sys.stderr)
     with open(os.path.join(a.dossier, "corpus.tsv"), "w", encoding="utf-8") as f:
         for r in choisies:
-            f.write(f"{r.nom}\t{r.famille}\n")
+            f.write(f"{r.nom}\t{r.famille}\t{r.source}\t{'controle' if r.controle else 'appris'}\n")
     print(a.dossier)
     return 0
 

@@ -99,8 +99,33 @@ KITS = {
     },
 }
 
+# Les échantillons de batterie de Sonic Pi et de LMMS, rangés comme un kit (chemins absolus).
+_SP = "/usr/share/sonic-pi/samples/"
+_LM = "/usr/share/lmms/samples/drums/"
+KITS["SonicPi"] = {
+    "kick": (_SP + "bd_haus.flac", _SP + "bd_klub.flac", _SP + "bd_pure.flac"),
+    "caisse": (_SP + "drum_snare_hard.flac", _SP + "sn_dolf.flac", _SP + "drum_snare_soft.flac"),
+    "clap": (_SP + "perc_snap.flac",) * 3,
+    "charley": (_SP + "drum_cymbal_closed.flac", _SP + "drum_cymbal_pedal.flac", _SP + "drum_cymbal_soft.flac"),
+    "ouvert": (_SP + "drum_cymbal_open.flac",) * 3,
+    "crash": (_SP + "drum_cymbal_hard.flac",) * 3,
+    "ride": (_SP + "drum_cymbal_soft.flac",) * 3,
+    "tom": (_SP + "drum_tom_mid_hard.flac", _SP + "drum_tom_mid_soft.flac", _SP + "drum_tom_mid_soft.flac"),
+}
+KITS["LMMS"] = {
+    "kick": (_LM + "kick_hard01.ogg", _LM + "kick01.ogg", _LM + "kick_soft01.ogg"),
+    "caisse": (_LM + "snare01.ogg", _LM + "snare_acoustic01.ogg", _LM + "snare_muffled01.ogg"),
+    "clap": (_LM + "clap01.ogg", _LM + "clap02.ogg", _LM + "clap03.ogg"),
+    "charley": (_LM + "hihat_closed01.ogg", _LM + "hihat_closed02.ogg", _LM + "hihat_foot_pedal01.ogg"),
+    "ouvert": (_LM + "hihat_opened01.ogg", _LM + "hihat_opened02.ogg", _LM + "hihat_opened03.ogg"),
+    "ride": (_LM + "ride01.ogg", _LM + "ride02.ogg", _LM + "ride02.ogg"),
+    "crash": (_LM + "crash01.ogg", _LM + "crash02.ogg", _LM + "crash02.ogg"),
+    "tom": (_LM + "tom_mid01.ogg",) * 3,
+}
+
 # Paquet Debian qui fournit chaque kit.
-PAQUET_KIT = {"GMRockKit": "hydrogen-data", "TR808EmulationKit": "hydrogen-data"}
+PAQUET_KIT = {"GMRockKit": "hydrogen-data", "TR808EmulationKit": "hydrogen-data", "SonicPi": "sonic-pi-samples",
+              "LMMS": "lmms-common"}
 PAQUET_KITS_AUTRES = "hydrogen-drumkits"
 
 # Les grilles : un pas par double croche, x fort, o moyen, g fantôme.

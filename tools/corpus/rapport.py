@@ -45,15 +45,16 @@ def analyser_coeur(traits, chemin, numero):
 
 def lire_corpus(dossier):
     with open(os.path.join(dossier, "corpus.tsv"), encoding="utf-8") as f:
+        # nom, famille, source, « appris » ou « controle »
         return [ligne.rstrip("\n").split("\t") for ligne in f if ligne.strip()]
 
 
 def imprimer_table(lignes, resultats):
     colonnes = list(ABREGES)
-    attendues = [f for f in colonnes if any(att == f for _, att in lignes)]
+    attendues = [f for f in colonnes if any(att == f for _, att, *_ in lignes)]
     print(f"{'attendu':<24}" + "".join(f"{ABREGES[c]:>7}" for c in colonnes) + "   juste")
     for famille in attendues:
-        obtenus = collections.Counter(resultats[nom]["instrument"] for nom, att in lignes if att == famille)
+        obtenus = collections.Counter(resultats[nom]["instrument"] for nom, att, *_ in lignes if att == famille)
         total = sum(obtenus.values())
         cellules = "".join(f"{obtenus[c] or '.':>7}" for c in colonnes)
         juste = f"{obtenus[famille]}/{total} {100 * obtenus[famille] / total:4.0f} %"
@@ -74,7 +75,7 @@ def main():
     lignes = lire_corpus(a.dossier)
     with concurrent.futures.ThreadPoolExecutor(max_workers=a.j) as ouvriers:
         travaux = {nom: ouvriers.submit(ecouter, a.talve, os.path.join(a.dossier, nom + ".wav"), i + 1)
-                   for i, (nom, _) in enumerate(lignes)}
+                   for i, (nom, *_) in enumerate(lignes)}
         try:
             resultats = {nom: t.result() for nom, t in travaux.items()}
         except Echec as e:
@@ -82,7 +83,7 @@ def main():
             return 1
 
     if a.detail:
-        for nom, attendu in lignes:
+        for nom, attendu, *_ in lignes:
             r = resultats[nom]
             traits = " ".join(f"{k}={v:.3g}" for k, v in r.get("traits", {}).items())
             marque = "  " if r["instrument"] == attendu else "✗ "

@@ -1,7 +1,9 @@
 """Les fichiers du corpus : pour chacun, la famille qu'on attend, sa source et sa fabrication."""
+import glob
 import os
 import random
 
+import echantillons
 import kits
 import midi
 import parties
@@ -17,25 +19,53 @@ PAQUETS_SOURCE = {
     "espeak": ["espeak-ng"],
     "flite": ["flite"],
     "festival": ["festival", "festvox-us-slt-hts", "festvox-kallpc16k"],
+    "opl3": ["fluidsynth", "opl3-soundfont"],
+    "sonicpi": ["sonic-pi-samples"],
+    "lmms": ["lmms-common"],
+    "fillets-cs": ["fillets-ng-data-cs"],
+    "fillets-nl": ["fillets-ng-data-nl"],
+    "fillets-en": ["fillets-ng-data"],
+    "fillets-musique": ["fillets-ng-data"],
+    "asterisk-fr": ["asterisk-prompt-fr-armelle"],
+    "asterisk-es": ["asterisk-prompt-es-co"],
+    "fof-muldjord": ["fretsonfire-songs-muldjord"],
+    "fof-sectoid": ["fretsonfire-songs-sectoid"],
+    "hyperrogue": ["hyperrogue-music"],
+    "frozen-bubble": ["frozen-bubble-data"],
+    "csound": ["fluidsynth", "csound-soundfont"],
+    "asterisk-it": ["asterisk-prompt-it-menardi-wav"],
+    "singularity": ["singularity-music"],
 }
+
+# Les sources qu'une évaluation tient à l'écart ensemble : flite et festival parlent avec les mêmes voix
+# enregistrées (CMU), les échantillons de batterie de Sonic Pi et de LMMS viennent avec leur banque.
+GROUPE_SOURCE = {"flite": "cmu", "festival": "cmu", "SonicPi": "sonicpi", "LMMS": "lmms"}
 
 SECONDES = 36.0
 
 
 class Recette:
-    def __init__(self, nom, famille, fabriquer, crete, debut=0.0, sous_ensemble=False, effets=()):
+    def __init__(self, nom, famille, fabriquer, crete, debut=0.0, sous_ensemble=False, effets=(), controle=False,
+                 secondes=None):
         self.nom = nom
         self.famille = famille
         self.fabriquer = fabriquer  # (dossier de travail) -> fichier brut ; ses sources dans fabriquer.sources
         self.crete = crete  # dB
         self.debut = debut  # s de silence avant le premier son
-        self.sous_ensemble = sous_ensemble
+        self.sous_ensemble = sous_ensemble  # écouté par les tests de l'outil talve, à chaque passage de la CI
+        self.controle = controle  # jamais appris : le lot qui dit si le modèle tient sur ce qu'il n'a pas entendu
+        self.secondes = secondes or SECONDES
         self.effets = effets  # effets sox au passage au format (réverbération, compression de bus)
+        sources = {GROUPE_SOURCE.get(x, x) for x in fabriquer.sources}
+        # Ce qu'une évaluation tient à l'écart d'un bloc : une banque, un kit, une voix, un paquet de musique.
+        self.source = sources.pop() if len(sources) == 1 else "assemblage"
 
     def paquets(self):
         liste = []
         for s in self.fabriquer.sources:
             liste += PAQUETS_SOURCE.get(s, [kits.PAQUET_KIT.get(s, kits.PAQUET_KITS_AUTRES)])
+        if any(f.endswith(".gsm") for f in getattr(self.fabriquer, "fichiers", [])):
+            liste.append("libsox-fmt-all")
         return liste
 
 
@@ -112,6 +142,59 @@ def melange(pistes):
     return _avec_sources(fabriquer, [s for f, _ in pistes for s in f.sources])
 
 
+def transposee(source, fichier, reference, tempo, motif, suite, rythme):
+    """Une basse jouée par un seul échantillon d'une banque de sons, transposé note à note."""
+    def fabriquer(dossier):
+        jouees = parties.forme(motif, 4)[: _mesures(tempo)]
+        sortie = os.path.join(dossier, "brut.wav")
+        echantillons.ligne_transposee(fichier, reference, suite, rythme, tempo, jouees, SECONDES + 2, sortie,
+                                      random.Random(_graine(fichier + suite)))
+        return sortie
+    return _avec_sources(fabriquer, [source])
+
+
+def tenue(source, fichier, reference, tempo, motif, suite):
+    """Une nappe faite des accords de la suite, chacun joué par le même échantillon tenu."""
+    def fabriquer(dossier):
+        jouees = parties.forme(motif, 4)[: _mesures(tempo)]
+        sortie = os.path.join(dossier, "brut.wav")
+        echantillons.accords_tenus(fichier, reference, suite, tempo, jouees, SECONDES + 2, sortie)
+        return sortie
+    return _avec_sources(fabriquer, [source])
+
+
+def en_boucle(source, fichiers):
+    def fabriquer(dossier):
+        sortie = os.path.join(dossier, "brut.wav")
+        echantillons.boucle(fichiers, SECONDES + 2, sortie)
+        return sortie
+    return _avec_sources(fabriquer, [source])
+
+
+def repliques(source, fichiers, silences):
+    """Une prise de voix faite de répliques enregistrées par de vrais comédiens."""
+    def fabriquer(dossier):
+        sortie = os.path.join(dossier, "brut.wav")
+        echantillons.enchainer(fichiers, silences * (len(fichiers) // len(silences) + 1), dossier, sortie)
+        return sortie
+    fabriquer.fichiers = fichiers
+    return _avec_sources(fabriquer, [source])
+
+
+def morceau(source, fichiers, debut):
+    """Un passage d'un vrai morceau produit, ses pistes sommées."""
+    def fabriquer(dossier):
+        sortie = os.path.join(dossier, "brut.wav")
+        echantillons.extrait(fichiers, debut, SECONDES, dossier, sortie)
+        return sortie
+    return _avec_sources(fabriquer, [source])
+
+
+def _glob(motif, nombre):
+    """Les premiers fichiers d'un motif, dans l'ordre des noms : la même liste sur toute machine."""
+    return sorted(glob.glob(motif))[:nombre]
+
+
 # Des formes à trous : une mesure à 0 se tait (pont, break, respiration).
 AVEC_PONT = "1111 1110 1111 0011"
 AVEC_BREAK = "0111 1111 1101 1111"
@@ -157,14 +240,13 @@ RECETTES = [
     Recette("kick-fluidr3", "Kick", batterie_gm("fluidr3", "kick quatre", 120, AVEC_PONT), -3),
     Recette("kick-timgm6mb", "Kick", batterie_gm("timgm6mb", "kick rock", 96, AVEC_BREAK), -6, 1.0),
     Recette("kick-musescore", "Kick", batterie_gm("musescore", "kick funk", 104, CLAIRSEME), -1),
-    Recette("kick-gmrock", "Kick", batterie_kit("GMRockKit", "kick quatre", 120, AVEC_PONT), -3,
-            sous_ensemble=True),
+    Recette("kick-gmrock", "Kick", batterie_kit("GMRockKit", "kick quatre", 120, AVEC_PONT), -3),
     Recette("kick-pearl", "Kick", batterie_kit("The Black Pearl 1.0", "kick rock", 90, AVEC_BREAK), -8, 0.5),
     Recette("kick-808", "Kick", batterie_kit("TR808EmulationKit", "kick quatre", 124, PRESQUE_CONTINU), -2),
     # Caisses claires et claps.
     Recette("caisse-fluidr3", "Caisse claire / clap", batterie_gm("fluidr3", "caisse backbeat", 100, AVEC_PONT), -4),
     Recette("caisse-timgm6mb", "Caisse claire / clap",
-            batterie_gm("timgm6mb", "clap", 118, AVEC_BREAK), -6, sous_ensemble=True),
+            batterie_gm("timgm6mb", "clap", 118, AVEC_BREAK), -6),
     Recette("caisse-musescore", "Caisse claire / clap",
             batterie_gm("musescore", "caisse fantomes", 92, CLAIRSEME), -2),
     Recette("caisse-gmrock", "Caisse claire / clap",
@@ -175,7 +257,7 @@ RECETTES = [
     # Charleys, rides et cymbales.
     Recette("charley-fluidr3", "Charley / cymbales", batterie_gm("fluidr3", "charley doubles", 100, AVEC_PONT), -8),
     Recette("charley-timgm6mb", "Charley / cymbales",
-            batterie_gm("timgm6mb", "ride", 112, AVEC_BREAK), -6, sous_ensemble=True),
+            batterie_gm("timgm6mb", "ride", 112, AVEC_BREAK), -6),
     Recette("charley-musescore", "Charley / cymbales",
             batterie_gm("musescore", "charley croches", 124, CLAIRSEME), -10, 0.8),
     Recette("charley-gmrock", "Charley / cymbales", batterie_kit("GMRockKit", "charley croches", 120, AVEC_PONT), -6),
@@ -187,8 +269,7 @@ RECETTES = [
     Recette("kit-timgm6mb", "Percussions / kit", batterie_gm("timgm6mb", "funk", 98, AVEC_BREAK), -4),
     Recette("kit-musescore", "Percussions / kit", batterie_gm("musescore", "house", 124, PRESQUE_CONTINU), -1),
     Recette("kit-freepats", "Percussions / kit", batterie_gm("freepats", "ballade", 76, CLAIRSEME), -6, 1.0),
-    Recette("kit-gmrock", "Percussions / kit", batterie_kit("GMRockKit", "rock", 112, AVEC_PONT), -3,
-            sous_ensemble=True),
+    Recette("kit-gmrock", "Percussions / kit", batterie_kit("GMRockKit", "rock", 112, AVEC_PONT), -3),
     Recette("kit-pearl", "Percussions / kit", batterie_kit("The Black Pearl 1.0", "funk", 94, AVEC_BREAK), -5),
     Recette("kit-electro", "Percussions / kit", batterie_kit("HardElectro1", "house", 126, PRESQUE_CONTINU), -2),
     # Basses : doigts, médiator, synthé, fretless, contrebasse.
@@ -210,7 +291,7 @@ RECETTES = [
                         [(parties.basse, 0, 35, {"rythme": "x...x.x."}, {"reverb": 30})]), -7),
     # Voix parlées : trois synthèses de natures différentes, en anglais et en français.
     Recette("voix-espeak-en", "Voix",
-            voix("espeak", "en-us+m3", textes.ANGLAIS, PHRASES_SILENCES), -3, 0.5, sous_ensemble=True),
+            voix("espeak", "en-us+m3", textes.ANGLAIS, PHRASES_SILENCES), -3, 0.5),
     Recette("voix-espeak-fr", "Voix", voix("espeak", "fr+f2", textes.FRANCAIS, PHRASES_SILENCES[::-1]), -6),
     Recette("voix-flite-slt", "Voix", voix("flite", "slt", textes.ANGLAIS[::-1], PHRASES_SILENCES), -4),
     Recette("voix-flite-awb", "Voix", voix("flite", "awb", textes.ANGLAIS, PHRASES_SILENCES[::-1]), -8),
@@ -221,7 +302,7 @@ RECETTES = [
     Recette("nappe-fluidr3-chaude", "Nappe / pad",
             instruments("fluidr3", 80, AVEC_PONT, "la mineur", _nappe(89)), -6),
     Recette("nappe-timgm6mb", "Nappe / pad",
-            instruments("timgm6mb", 70, AVEC_BREAK, "re majeur", _nappe(88)), -8, sous_ensemble=True),
+            instruments("timgm6mb", 70, AVEC_BREAK, "re majeur", _nappe(88)), -8),
     Recette("nappe-musescore-poly", "Nappe / pad",
             instruments("musescore", 90, PRESQUE_CONTINU, "fa majeur", _nappe(90)), -4),
     Recette("nappe-musescore-halo", "Nappe / pad",
@@ -232,8 +313,7 @@ RECETTES = [
     Recette("mix-fluidr3", "Mix / bus complet",
             instruments("fluidr3", 110, CONTINU, "la mineur", GROUPE, "rock"), -1),
     Recette("mix-timgm6mb", "Mix / bus complet",
-            instruments("timgm6mb", 96, CONTINU, "fa majeur", GROUPE, "funk"), -3,
-            sous_ensemble=True),
+            instruments("timgm6mb", 96, CONTINU, "fa majeur", GROUPE, "funk"), -3),
     Recette("mix-musescore", "Mix / bus complet",
             instruments("musescore", 124, CONTINU, "mi mineur", GROUPE, "house"), -1),
     Recette("mix-freepats", "Mix / bus complet",
@@ -315,7 +395,7 @@ RECETTES += [
                         [(parties.basse, 0, 36, {"rythme": "x.xx..x."}, {})]), -3),
     Recette("basse-timgm6mb-doigts", "Basse / 808",
             instruments("timgm6mb", 92, AVEC_PONT, "fa majeur",
-                        [(parties.basse, 0, 33, {"rythme": "x..x.x.."}, {"reverb": 20})]), -5, sous_ensemble=True),
+                        [(parties.basse, 0, 33, {"rythme": "x..x.x.."}, {"reverb": 20})]), -5),
     Recette("basse-musescore-synthe2", "Basse / 808",
             instruments("musescore", 128, PRESQUE_CONTINU, "re majeur",
                         [(parties.basse, 0, 39, {"rythme": "x.x.x.x."}, {})]), -2),
@@ -413,6 +493,159 @@ RECETTES += [
     Recette("mix-assemble-varibreaks", "Mix / bus complet",
             assemblage(92, "re majeur", ("VariBreaks", "rock"), "musescore", ("musescore", GROUPE[1:5]),
                        voix("flite", "slt", textes.ANGLAIS, PHRASES_SILENCES), (-2, -3, -6, -3)), -1),
+]
+
+# Quatrième lot : des sources que rien de ce qui précède n'a entendues, pour que chaque famille que le son
+# sait dire en ait au moins cinq : une puce FM imitée (OPL3), les échantillons de Sonic Pi et de LMMS, de
+# vrais comédiens (Fish Fillets en tchèque, en néerlandais et des vikings qui chantent en anglais, les
+# annonces d'Asterisk en français et en espagnol, au téléphone), de vraie musique produite (Frets on Fire,
+# HyperRogue, Frozen Bubble, la musique de Fish Fillets).
+_SP = echantillons.SONIC_PI
+_LM = echantillons.LMMS
+_FOF = echantillons.FRETSONFIRE
+_FI = echantillons.FILLETS
+
+
+def _chanson_fof(dossier):
+    return [os.path.join(_FOF, dossier, "song.ogg"), os.path.join(_FOF, dossier, "guitar.ogg")]
+
+
+RECETTES += [
+    Recette("kick-opl3", "Kick", batterie_gm("opl3", "kick quatre", 118, AVEC_PONT), -3),
+    Recette("kick-sonicpi", "Kick", batterie_kit("SonicPi", "kick rock", 100, AVEC_BREAK), -2, 0.5),
+    Recette("kick-lmms", "Kick", batterie_kit("LMMS", "kick funk", 96, CLAIRSEME), -5),
+    Recette("caisse-opl3", "Caisse claire / clap", batterie_gm("opl3", "caisse backbeat", 104, AVEC_BREAK), -4),
+    Recette("caisse-sonicpi", "Caisse claire / clap",
+            batterie_kit("SonicPi", "caisse fantomes", 94, AVEC_PONT), -3),
+    Recette("clap-lmms", "Caisse claire / clap", batterie_kit("LMMS", "clap", 120, PRESQUE_CONTINU), -4),
+    Recette("caisse-lmms", "Caisse claire / clap", batterie_kit("LMMS", "caisse backbeat", 88, AVEC_BREAK), -6),
+    Recette("charley-opl3", "Charley / cymbales", batterie_gm("opl3", "charley croches", 116, AVEC_PONT), -8),
+    Recette("charley-sonicpi", "Charley / cymbales",
+            batterie_kit("SonicPi", "charley doubles", 100, AVEC_BREAK), -7),
+    Recette("charley-lmms", "Charley / cymbales", batterie_kit("LMMS", "charley croches", 124, CLAIRSEME), -9),
+    Recette("ride-lmms", "Charley / cymbales", batterie_kit("LMMS", "ride", 104, AVEC_PONT), -8),
+    Recette("kit-opl3", "Percussions / kit", batterie_gm("opl3", "funk", 100, AVEC_BREAK), -3),
+    Recette("kit-sonicpi", "Percussions / kit", batterie_kit("SonicPi", "rock", 116, AVEC_PONT), -2),
+    Recette("kit-lmms", "Percussions / kit", batterie_kit("LMMS", "house", 124, PRESQUE_CONTINU), -2),
+    Recette("boucle-sonicpi-amen", "Percussions / kit",
+            en_boucle("sonicpi", [_SP + "/loop_amen_full.flac", _SP + "/loop_breakbeat.flac"]), -1),
+    Recette("boucle-lmms-breaks", "Percussions / kit",
+            en_boucle("lmms", [_LM + "/beats/break01.ogg", _LM + "/beats/break02.ogg",
+                               _LM + "/beats/break03.ogg"]), -2),
+    Recette("basse-opl3", "Basse / 808", instruments("opl3", 100, AVEC_PONT, "la mineur", BASSE_DOIGTS), -4),
+    Recette("basse-opl3-synthe", "Basse / 808",
+            instruments("opl3", 124, CLAIRSEME, "mi mineur",
+                        [(parties.basse, 0, 38, {"rythme": "x.xx.x.."}, {})]), -3),
+    Recette("basse-sonicpi", "Basse / 808",
+            transposee("sonicpi", _SP + "/bass_hard_c.flac", 36, 104, AVEC_BREAK, "re majeur", "x..x..x."), -3),
+    Recette("basse-sonicpi-woodsy", "Basse / 808",
+            transposee("sonicpi", _SP + "/bass_woodsy_c.flac", 36, 90, AVEC_PONT, "fa majeur", "x.x.x.x."), -5),
+    Recette("basse-lmms", "Basse / 808",
+            transposee("lmms", _LM + "/basses/bass01.ogg", 36, 112, PRESQUE_CONTINU, "la mineur", "x.xx.xx."), -4),
+    Recette("basse-lmms-boucle", "Basse / 808",
+            en_boucle("lmms", [_LM + "/bassloops/techno_bass01.ogg", _LM + "/bassloops/techno_bass02.ogg"]), -3),
+    Recette("voix-fillets-cs-petite", "Voix",
+            repliques("fillets-cs", _glob(_FI + "/*/cs/*-m-*.ogg", 24), PHRASES_SILENCES), -4, 0.5),
+    Recette("voix-fillets-cs-grande", "Voix",
+            repliques("fillets-cs", _glob(_FI + "/*/cs/*-v-*.ogg", 24), PHRASES_SILENCES[::-1]), -6),
+    Recette("voix-fillets-nl-petite", "Voix",
+            repliques("fillets-nl", _glob(_FI + "/*/nl/*-m-*.ogg", 24), PHRASES_SILENCES[::-1]), -5),
+    Recette("voix-fillets-nl-grande", "Voix",
+            repliques("fillets-nl", _glob(_FI + "/*/nl/*-v-*.ogg", 24), PHRASES_SILENCES), -3, 1.0),
+    Recette("voix-fillets-vikings-chant", "Voix",
+            repliques("fillets-en", _glob(_FI + "/viking1/en/d1-z-*.ogg", 8), [0.3, 0.6]), -4),
+    Recette("voix-asterisk-fr", "Voix",
+            repliques("asterisk-fr", _glob("/usr/share/asterisk/sounds/fr/vm-*.gsm", 30), PHRASES_SILENCES), -5),
+    Recette("voix-asterisk-es", "Voix",
+            repliques("asterisk-es", _glob("/usr/share/asterisk/sounds/es/vm-*.gsm", 30), PHRASES_SILENCES[::-1]),
+            -4),
+    Recette("nappe-opl3", "Nappe / pad", instruments("opl3", 76, AVEC_PONT, "fa majeur", _nappe(89)), -6),
+    Recette("nappe-opl3-halo", "Nappe / pad", instruments("opl3", 70, CLAIRSEME, "la mineur", _nappe(94)), -8),
+    Recette("nappe-sonicpi", "Nappe / pad",
+            en_boucle("sonicpi", [_SP + "/ambi_drone.flac", _SP + "/ambi_glass_hum.flac",
+                                  _SP + "/ambi_haunted_hum.flac"]), -7),
+    Recette("nappe-lmms-juno", "Nappe / pad",
+            tenue("lmms", _LM + "/stringsnpads/juno_pad01.ogg", 60, 72, AVEC_BREAK, "re majeur"), -6),
+    Recette("nappe-lmms-nord", "Nappe / pad",
+            tenue("lmms", _LM + "/stringsnpads/nord_ambient01.ogg", 60, 66, PRESQUE_CONTINU, "mi mineur"), -5),
+    Recette("mix-opl3", "Mix / bus complet", instruments("opl3", 108, CONTINU, "la mineur", GROUPE, "rock"), -1),
+    Recette("mix-fof-muldjord-armygeddon", "Mix / bus complet",
+            morceau("fof-muldjord", _chanson_fof("muldjord/armygeddon"), 60), -1),
+    Recette("mix-fof-muldjord-chaos", "Mix / bus complet",
+            morceau("fof-muldjord", _chanson_fof("muldjord/chaos_god"), 45), -1),
+    Recette("mix-fof-sectoid-feelings", "Mix / bus complet",
+            morceau("fof-sectoid", _chanson_fof("sectoid/Feelings"), 60), -1),
+    Recette("mix-fof-sectoid-liberte", "Mix / bus complet",
+            morceau("fof-sectoid", _chanson_fof("sectoid/War of freedom"), 50), -1),
+    Recette("mix-hyperrogue-carraibes", "Mix / bus complet",
+            morceau("hyperrogue", ["/usr/share/hyperrogue/music/hr-savino-caribbean.ogg"], 20), -1),
+    Recette("mix-hyperrogue-carrefour", "Mix / bus complet",
+            morceau("hyperrogue", ["/usr/share/hyperrogue/music/hr3-crossroads.ogg"], 15), -1),
+    Recette("mix-frozen-bubble", "Mix / bus complet",
+            morceau("frozen-bubble", ["/usr/share/games/frozen-bubble/snd/frozen-mainzik-1p.ogg"], 20), -1),
+    Recette("mix-hyperrogue-desert", "Mix / bus complet",
+            morceau("hyperrogue", ["/usr/share/hyperrogue/music/hr3-desert.ogg"], 25), -1),
+    Recette("mix-hyperrogue-jungle", "Mix / bus complet",
+            morceau("hyperrogue", ["/usr/share/hyperrogue/music/hr3-jungle.ogg"], 25), -1),
+    Recette("mix-fillets-rybky01", "Mix / bus complet", morceau("fillets-musique", [_FI + "/../music/rybky01.ogg"], 40),
+            -1),
+    Recette("mix-fillets-rybky04", "Mix / bus complet", morceau("fillets-musique", [_FI + "/../music/rybky04.ogg"], 40),
+            -1),
+    Recette("mix-fillets-rybky07", "Mix / bus complet", morceau("fillets-musique", [_FI + "/../music/rybky07.ogg"], 40),
+            -1),
+]
+
+# Les familles que seul le nom dit, sur chaque banque : le son doit les dire « pas sûr » plutôt que de les
+# prendre pour une voix ou une nappe. (banque, tempo, forme, suite) puis un jeu par famille.
+_AUTRES_BANQUES = [("timgm6mb", 92, AVEC_PONT, "la mineur"), ("musescore", 104, AVEC_BREAK, "re majeur"),
+                   ("freepats", 86, CLAIRSEME, "fa majeur"), ("opl3", 112, AVEC_PONT, "mi mineur"),
+                   ("fluidr3", 98, CLAIRSEME, "re majeur")]
+_AUTRES_JEUX = [
+    ("piano", "Piano / clavier / synthé", [(4, 0), (0, 0), (16, -1), (0, 0), (11, 1)]),
+    ("guitare", "Guitare / cordes pincées", [(25, -1), (27, 0), (29, -1), (24, -1), (26, 0)]),
+    ("cuivres", "Cuivres", [(61, 0), (56, 0), (57, -1), (60, 0), (61, 0)]),
+    ("cordes", "Cordes", [(48, 0), (40, 1), (42, -1), (49, 0), (41, 0)]),
+    ("bois", "Bois / flûte", [(73, 1), (71, 0), (65, 0), (68, 1), (66, 0)]),
+]
+for _nom, _famille, _programmes in _AUTRES_JEUX:
+    for (_banque, _tempo, _forme, _suite), (_programme, _octave) in zip(_AUTRES_BANQUES, _programmes):
+        # Une sur deux en accords, l'autre en mélodie, pour que le jeu ne dise pas l'instrument à sa place.
+        _jeu = ([(parties.accords, 0, _programme, {"rythme": "x.x.", "octave": _octave}, {"reverb": 40})]
+                if _programme % 2 == 0 else _solo(parties.melodie, _programme, {"octave": _octave}))
+        RECETTES.append(Recette(f"{_nom}-{_banque}-{_programme}", _famille,
+                                instruments(_banque, _tempo, _forme, _suite, _jeu), -5))
+
+# Le lot de contrôle : des sources que le modèle n'apprend jamais, ni pour ses coefficients ni pour ses
+# réglages. Une banque General MIDI de plus (celle de Csound), une voix d'Asterisk en italien, la musique
+# d'Endgame: Singularity. Ses fichiers courts de 24 s sont écoutés à chaque passage de la CI.
+_SINGULARITY = "/usr/share/games/singularity/music/"
+RECETTES += [
+    Recette("controle-kick-csound", "Kick", batterie_gm("csound", "kick rock", 110, AVEC_BREAK), -3,
+            sous_ensemble=True, controle=True, secondes=24),
+    Recette("controle-caisse-csound", "Caisse claire / clap",
+            batterie_gm("csound", "caisse fantomes", 100, AVEC_PONT), -4, sous_ensemble=True, controle=True,
+            secondes=24),
+    Recette("controle-charley-csound", "Charley / cymbales",
+            batterie_gm("csound", "charley doubles", 108, CLAIRSEME), -8, sous_ensemble=True, controle=True,
+            secondes=24),
+    Recette("controle-kit-csound", "Percussions / kit", batterie_gm("csound", "rock", 114, AVEC_PONT), -2,
+            sous_ensemble=True, controle=True, secondes=24),
+    Recette("controle-basse-csound", "Basse / 808",
+            instruments("csound", 98, AVEC_BREAK, "fa majeur", BASSE_DOIGTS), -4, sous_ensemble=True, controle=True,
+            secondes=24),
+    Recette("controle-voix-asterisk-it", "Voix",
+            repliques("asterisk-it", _glob("/usr/share/asterisk/sounds/it_IT_f_Menardi/vm-*.wav", 30),
+                      PHRASES_SILENCES), -4, sous_ensemble=True, controle=True, secondes=24),
+    Recette("controle-nappe-csound", "Nappe / pad",
+            instruments("csound", 74, AVEC_PONT, "re majeur", _nappe(89)), -6, sous_ensemble=True, controle=True,
+            secondes=24),
+    Recette("controle-mix-csound", "Mix / bus complet",
+            instruments("csound", 104, CONTINU, "mi mineur", GROUPE, "funk"), -1, sous_ensemble=True,
+            controle=True, secondes=24),
+    Recette("controle-mix-singularity-journey", "Mix / bus complet",
+            morceau("singularity", [_SINGULARITY + "A New Journey.ogg"], 30), -1, controle=True),
+    Recette("controle-mix-singularity-awakening", "Mix / bus complet",
+            morceau("singularity", [_SINGULARITY + "Awakening.ogg"], 30), -1, controle=True),
 ]
 
 # Les familles que le son peut dire ; les autres ne viennent que du nom.

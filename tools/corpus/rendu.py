@@ -10,6 +10,8 @@ BANQUES = {
     "fluidr3": "/usr/share/sounds/sf2/FluidR3_GM.sf2",
     "timgm6mb": "/usr/share/sounds/sf2/TimGM6mb.sf2",
     "musescore": "/usr/share/sounds/sf3/MuseScore_General.sf3",
+    "opl3": "/usr/share/sounds/sf2/OPL-3_FM_128M.sf2",  # une puce FM imitée : rien d'échantillonné
+    "csound": "/usr/share/sounds/sf2/sf_GMbank.sf2",
 }
 CONFIG_FREEPATS = "/etc/timidity/freepats.cfg"
 KITS = "/usr/share/hydrogen/data/drumkits"

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "analyse/fin_ecoute.h"
+#include "analyse/traits_son.h"
+#include "familles/modele_son.h"
 
 using namespace talve;
 
@@ -62,10 +64,19 @@ int main(int argc, char* argv[])
         fini = f == FinConsommation::budgetAtteint;
     }
     const Appris a = conclureEcoute(analyseur, nom, familleAuto, 0, penteParDefaut);
-    std::printf("{\"fini\": %s, \"instrument\": \"%s\", \"confiance\": %.2f, \"secondes\": %.2f, "
+    // Les entrées du modèle au bit près (17 chiffres) : tools/corpus/apprendre.py apprend sur elles.
+    const double seuil = analyseur.mesurer().seuil;
+    const Bandes spectre = analyseur.spectreFiltre(seuil);
+    const Caracteristiques c = caracteristiquesDuSon(spectre, analyseur.energiesStereo(seuil), analyseur.histogramme(),
+                                                     seuil, analyseur.nombreAttaques(), a.secondes);
+    const EntreesSon entrees = entreesDuSon(traitsDuSon(analyseur, seuil, c, spectre));
+    std::printf("{\"fini\": %s, \"instrument\": \"%s\", \"confiance\": %.17g, \"secondes\": %.2f, "
                 "\"traits\": {\"grave\": %.4f, \"medium\": %.4f, \"aigu\": %.4f, \"centroide\": %.0f, "
-                "\"largeur\": %.4f, \"coups\": %.3f, \"attaques\": %.3f}}\n",
+                "\"largeur\": %.4f, \"coups\": %.3f, \"attaques\": %.3f}, \"entrees\": [",
                 fini ? "true" : "false", nomFamille(a.reconnue).c_str(), a.confiance, a.secondes, a.grave, a.medium,
                 a.aigu, a.centroide, a.largeur, a.coups, a.attaques);
+    for (int d = 0; d < nbEntrees; ++d)
+        std::printf("%s%.17g", d > 0 ? ", " : "", entrees[static_cast<size_t>(d)]);
+    std::printf("]}\n");
     return 0;
 }
