@@ -93,17 +93,30 @@ EtapesDessin dessinerEtapes(const Bandes& spectre, const Bandes& bruit, bool aBr
         ecart[i] = s[i] - vise;
         poidsTendance[i] = w[i] + poidsTendanceMin;
     }
-    const ValeursBandes q = tendanceQuadratique(x, ecart, poidsTendance, bas, haut);
 
+    // Vers une pente, la tendance de l'écart n'est suivie qu'en partie et une accentuation ne fait que combler
+    // un creux : une pente n'est qu'une idée de l'équilibre. Vers une référence, l'équilibre est demandé :
+    // l'écart entier est corrigé, pente comprise, et une accentuation va où la référence la veut, dans la
+    // mesure où la piste y a du son au-dessus de son bruit de fond.
     ValeursBandes c{};
-    for (int j = bas; j <= haut; ++j) {
-        const auto i = static_cast<size_t>(j);
-        c[i] = -(ligne.detail * (ecart[i] - q[i]) + ligne.tendance * q[i]);
+    if (visee.reference != nullptr) {
+        for (int j = bas; j <= haut; ++j)
+            c[static_cast<size_t>(j)] = -ecart[static_cast<size_t>(j)];
+    } else {
+        const ValeursBandes q = tendanceQuadratique(x, ecart, poidsTendance, bas, haut);
+        for (int j = bas; j <= haut; ++j) {
+            const auto i = static_cast<size_t>(j);
+            c[i] = -(ligne.detail * (ecart[i] - q[i]) + ligne.tendance * q[i]);
+        }
     }
     if (ligne.protegeFondamentale)
         protegerFondamentale(c, s, bas, haut);
-    const ValeursBandes accent = poidsAccentuation(w, s, bruit, aBruit, ligne, bas, haut);
-    limiterAccentuations(c, accent, s, bas, haut);
+    const ValeursBandes accent =
+        poidsAccentuation(w, s, bruit, aBruit, visee.reference != nullptr ? nullptr : &ligne, bas, haut);
+    if (visee.reference != nullptr)
+        pondererAccentuations(c, accent, bas, haut);
+    else
+        limiterAccentuations(c, accent, s, bas, haut);
     etapes.brute = enFloat(c);
 
     // Moins fort quand la reconnaissance doute, et amincie aux bords de la zone.

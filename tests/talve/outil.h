@@ -45,4 +45,8 @@ WavLu lireWav(const juce::File& f);
 
 juce::MemoryBlock octets(const juce::File& f);
 
+// Le sous-ensemble du corpus d'instruments réels (tools/corpus) que les tests emploient, construit une fois pour
+// toutes (il reste en cache) ; son dossier, vide en cas d'échec.
+std::string dossierSousEnsemble();
+
 } // namespace talve::cli
