@@ -7,9 +7,6 @@
 
 namespace talve::etat {
 
-// Un spectre relu est borné à ce niveau, en dB : bien au-dessus de tout son réel.
-constexpr float niveauEnregistreMax = 40.0f;
-
 juce::String encoderBandes(const Bandes& bandes);
 // Échoue (destination intacte) sauf texte non vide, exactement 244 octets et 61 valeurs finies ; puis borne.
 bool decoderBandes(const juce::String& texte, float minimum, float maximum, Bandes& destination);

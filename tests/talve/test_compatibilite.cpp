@@ -1,12 +1,14 @@
-// Un projet enregistré avant que les références n'existent se rouvre et rend le même son, au bit près :
-// la piste de la démo rendue avec son état donne les octets que la version d'alors avait rendus (leur
-// empreinte FNV-1a 64 bits, notée alors).
+// Les projets d'avant se rouvrent et rendent le même son, au bit près : la piste de la démo rendue avec
+// leur état donne les octets que la version d'alors avait rendus (leur empreinte FNV-1a 64 bits, notée alors).
 #include "outil.h"
 
 namespace talve::cli {
 namespace {
 
 constexpr std::uint64_t empreinteRendueAlors = 0xfe0497e286305d75ull;
+// Enregistré par 13df3af en visant un fichier de référence, avant la correction qui rejoint la référence et
+// avant les cibles personnelles.
+constexpr std::uint64_t empreinteReferenceAlors = 0x3698786fde70b9d9ull;
 
 std::uint64_t empreinte(const juce::MemoryBlock& octets)
 {
@@ -26,6 +28,20 @@ TEST(Compatibilite, UnProjetDAvantLesReferencesRendLeMemeSon)
                            TALVE_SOURCES "/tests/talve/anciens/lead-vox-avant-reference.etat"});
     ASSERT_EQ(l.code, 0) << l.erreurs;
     EXPECT_EQ(empreinte(octets(d / "sortie.wav")), empreinteRendueAlors);
+}
+
+// La correction figée dans le projet l'emporte sur la nouvelle règle de la référence, et l'état se
+// réenregistre tel qu'il était, octet pour octet.
+TEST(Compatibilite, UnProjetQuiViseUnFichierRendLeMemeSonEtSeReenregistreALIdentique)
+{
+    Dossier d;
+    ASSERT_EQ(lancerProgramme(TALVE_PISTE_DEMO, {d.chemin("lead-vox.wav")}).code, 0);
+    const juce::File ancien(TALVE_SOURCES "/tests/talve/anciens/lead-vox-reference-fichier.etat");
+    const auto l = lancer({"rendu", d.chemin("lead-vox.wav"), d.chemin("sortie.wav"), "--etat",
+                           ancien.getFullPathName().toStdString(), "--etat-sortie", d.chemin("nouveau.etat")});
+    ASSERT_EQ(l.code, 0) << l.erreurs;
+    EXPECT_EQ(empreinte(octets(d / "sortie.wav")), empreinteReferenceAlors);
+    EXPECT_EQ(octets(d / "nouveau.etat"), octets(ancien));
 }
 
 } // namespace
