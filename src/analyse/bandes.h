@@ -16,6 +16,8 @@ constexpr double partNyquistAnalyse = 0.49;
 // Niveau qui représente l'absence de puissance ; tout ce qui est sous seuilAbsent compte comme absent.
 constexpr float niveauAbsent = -200.0f;
 constexpr float seuilAbsent = -190.0f;
+// Un spectre relu (d'un projet, d'une cible personnelle) est borné à ce niveau : bien au-dessus de tout son réel.
+constexpr float niveauEnregistreMax = 40.0f;
 
 // Le centre de la bande j ; chaque bande s'étend d'un demi-pas (un douzième d'octave) de part et d'autre.
 constexpr double frequencePremiereBande = 20.0; // Hz

@@ -71,14 +71,15 @@ EtapesDessin dessinerEtapes(const Bandes& spectre, const Bandes& bruit, bool aBr
     // rien : son écart est nul, elle n'est pas corrigée pour elle-même.
     const ValeursBandes& w = zone.poids;
     const double montee = visee.pente - penteRose;
-    const Bandes reference = visee.reference != nullptr ? lisser3(*visee.reference) : Bandes{};
-    const auto visable = [&](size_t i) { return visee.reference == nullptr || reference[i] > seuilAbsent; };
+    const bool versReference = visee.reference != nullptr;
+    const Bandes reference = versReference ? lisser3(*visee.reference) : Bandes{};
+    const auto visable = [&](size_t i) { return !versReference || reference[i] > seuilAbsent; };
     ValeursBandes x{}, forme{}, ecart{}, poidsTendance{};
     double somme = 0.0, sommePoids = 0.0;
     for (int j = bas; j <= haut; ++j) {
         const auto i = static_cast<size_t>(j);
         x[i] = std::log2(frequenceBande(j) / frequenceReference);
-        forme[i] = visee.reference != nullptr ? static_cast<double>(reference[i]) : montee * x[i];
+        forme[i] = versReference ? static_cast<double>(reference[i]) : montee * x[i];
         if (visable(i)) {
             somme += w[i] * (s[i] - forme[i]);
             sommePoids += w[i];
@@ -93,17 +94,29 @@ EtapesDessin dessinerEtapes(const Bandes& spectre, const Bandes& bruit, bool aBr
         ecart[i] = s[i] - vise;
         poidsTendance[i] = w[i] + poidsTendanceMin;
     }
-    const ValeursBandes q = tendanceQuadratique(x, ecart, poidsTendance, bas, haut);
 
+    // Vers une pente, la tendance de l'écart n'est suivie qu'en partie et une accentuation ne fait que combler
+    // un creux : une pente n'est qu'une idée de l'équilibre. Vers une référence, l'équilibre est demandé :
+    // l'écart entier est corrigé, pente comprise, et une accentuation va où la référence la veut, dans la
+    // mesure où la piste y a du son au-dessus de son bruit de fond.
     ValeursBandes c{};
-    for (int j = bas; j <= haut; ++j) {
-        const auto i = static_cast<size_t>(j);
-        c[i] = -(ligne.detail * (ecart[i] - q[i]) + ligne.tendance * q[i]);
+    if (versReference) {
+        for (int j = bas; j <= haut; ++j)
+            c[static_cast<size_t>(j)] = -ecart[static_cast<size_t>(j)];
+    } else {
+        const ValeursBandes q = tendanceQuadratique(x, ecart, poidsTendance, bas, haut);
+        for (int j = bas; j <= haut; ++j) {
+            const auto i = static_cast<size_t>(j);
+            c[i] = -(ligne.detail * (ecart[i] - q[i]) + ligne.tendance * q[i]);
+        }
     }
     if (ligne.protegeFondamentale)
         protegerFondamentale(c, s, bas, haut);
-    const ValeursBandes accent = poidsAccentuation(w, s, bruit, aBruit, ligne, bas, haut);
-    limiterAccentuations(c, accent, s, bas, haut);
+    const ValeursBandes accent = poidsAccentuation(w, s, bruit, aBruit, versReference ? nullptr : &ligne, bas, haut);
+    if (versReference)
+        pondererAccentuations(c, accent, bas, haut);
+    else
+        limiterAccentuations(c, accent, s, bas, haut);
     etapes.brute = enFloat(c);
 
     // Moins fort quand la reconnaissance doute, et amincie aux bords de la zone.

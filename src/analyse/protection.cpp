@@ -48,19 +48,21 @@ void protegerFondamentale(ValeursBandes& correction, const Bandes& lisse, int zo
 }
 
 ValeursBandes poidsAccentuation(const ValeursBandes& poidsSonie, const Bandes& lisse, const Bandes& bruit, bool aBruit,
-                                const ZoneFamille& ligne, int zoneBas, int zoneHaut)
+                                const ZoneFamille* plage, int zoneBas, int zoneHaut)
 {
     ValeursBandes accent{};
     for (int j = zoneBas; j <= zoneHaut; ++j) {
         const auto i = static_cast<size_t>(j);
         const double f = frequenceBande(j);
         double poids = poidsSonie[i];
-        const double sousPlage = std::log2(ligne.pleinBas / f);
-        if (sousPlage > 0.0)
-            poids *= std::max(0.0, 1.0 - penteSortiePlage * sousPlage);
-        const double surPlage = std::log2(f / ligne.pleinHaut);
-        if (surPlage > 0.0)
-            poids *= std::max(0.0, 1.0 - penteSortiePlage * surPlage);
+        if (plage != nullptr) {
+            const double sousPlage = std::log2(plage->pleinBas / f);
+            if (sousPlage > 0.0)
+                poids *= std::max(0.0, 1.0 - penteSortiePlage * sousPlage);
+            const double surPlage = std::log2(f / plage->pleinHaut);
+            if (surPlage > 0.0)
+                poids *= std::max(0.0, 1.0 - penteSortiePlage * surPlage);
+        }
         if (aBruit && bruit[i] > seuilAbsent) {
             const double marge = static_cast<double>(lisse[i]) - bruit[i];
             if (marge < margeBruitPleine)
@@ -82,6 +84,15 @@ void limiterAccentuations(ValeursBandes& correction, const ValeursBandes& accent
         const double droite = niveauMax(lisse, j + 1, std::min(zoneHaut, j + voisinageCreux));
         const double profondeur = std::max(0.0, std::min(gauche, droite) - lisse[i]) * partCreux;
         correction[i] = accentuation[i] * reserveAccentuation * std::min({correction[i], profondeur, accentuationMax});
+    }
+}
+
+void pondererAccentuations(ValeursBandes& correction, const ValeursBandes& accentuation, int zoneBas, int zoneHaut)
+{
+    for (int j = zoneBas; j <= zoneHaut; ++j) {
+        auto& c = correction[static_cast<size_t>(j)];
+        if (c > 0.0)
+            c *= accentuation[static_cast<size_t>(j)];
     }
 }
 

@@ -8,11 +8,16 @@
 
 namespace talve {
 
+// D'où elle vient : un fichier écouté, ou une cible de la bibliothèque personnelle. Le dessin la vise de
+// même ; le projet le garde pour la nommer comme l'utilisateur l'a choisie.
+enum class Provenance { fichier, cible };
+
 struct Reference {
     bool presente = false;
     std::string nom;
     Bandes spectre{};
     double secondes = 0; // de son, comme pour une piste
+    Provenance provenance = Provenance::fichier;
 };
 
 } // namespace talve

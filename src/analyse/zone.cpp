@@ -75,4 +75,16 @@ ZoneSpectre trouverZone(const Bandes& lisse, const ZoneFamille& ligne, double fr
     return z;
 }
 
+double niveauMoyenPondere(const Bandes& lisse, const ZoneSpectre& zone)
+{
+    double somme = 0.0, poids = 0.0;
+    for (int j = zone.zoneBas; j <= zone.zoneHaut; ++j) {
+        const auto i = static_cast<size_t>(j);
+        somme += zone.poids[i] * lisse[i];
+        poids += zone.poids[i];
+    }
+    // Le pic, de poids 1, est dans toute zone trouvée.
+    return poids > 0.0 ? somme / poids : 0.0;
+}
+
 } // namespace talve

@@ -17,4 +17,8 @@ struct ZoneSpectre {
 
 ZoneSpectre trouverZone(const Bandes& lisse, const ZoneFamille& ligne, double frequenceEchantillonnage);
 
+// Le niveau moyen pondéré d'un spectre lissé : la moyenne en dB des bandes de sa zone, chacune de son poids de
+// sonie. C'est à lui qu'une référence est calée pour viser une piste.
+double niveauMoyenPondere(const Bandes& lisse, const ZoneSpectre& zone);
+
 } // namespace talve

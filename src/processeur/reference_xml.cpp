@@ -9,7 +9,9 @@ const juce::Identifier nomElementReference("REFERENCE");
 
 namespace {
 constexpr int versionFormat = 1;
-const juce::Identifier v("v"), nom("nom"), spectre("spectre"), secondes("secondes");
+const juce::Identifier v("v"), nom("nom"), spectre("spectre"), secondes("secondes"), provenance("provenance");
+// Écrite pour une cible seulement : un projet qui vise un fichier s'écrit comme avant les cibles.
+constexpr const char* provenanceCible = "cible";
 } // namespace
 
 juce::ValueTree elementReference(const Reference& r)
@@ -19,18 +21,21 @@ juce::ValueTree elementReference(const Reference& r)
     e.setProperty(nom, juce::String::fromUTF8(r.nom.c_str()), nullptr);
     e.setProperty(spectre, encoderBandes(r.spectre), nullptr);
     e.setProperty(secondes, r.secondes, nullptr);
+    if (r.provenance == Provenance::cible)
+        e.setProperty(provenance, provenanceCible, nullptr);
     return e;
 }
 
 Reference lireReference(const juce::XmlElement& xml)
 {
-    LectureElement l(copieReduite(xml, nomElementReference, {&v, &nom, &spectre, &secondes}));
+    LectureElement l(copieReduite(xml, nomElementReference, {&v, &nom, &spectre, &secondes, &provenance}));
     Reference r;
     if (!l.bandes(spectre, niveauAbsent, niveauEnregistreMax, r.spectre))
         return {};
     r.presente = true;
     r.nom = l.texte(nom, caracteresNomMax);
     r.secondes = l.nombre(secondes, 0, 0, secondesMax);
+    r.provenance = l.texte(provenance, caracteresNomMax) == provenanceCible ? Provenance::cible : Provenance::fichier;
     // Abîmée, seule la référence tombe : l'appris et les paramètres restent.
     return l.abime() ? Reference{} : r;
 }

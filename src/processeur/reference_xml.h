@@ -1,6 +1,7 @@
 #pragma once
 // L'élément « REFERENCE » : le spectre et le nom de la référence que le projet garde (jamais le fichier),
-// écrit seulement quand il y a une référence.
+// écrit seulement quand il y a une référence ; une cible de la bibliothèque personnelle y est gardée de même,
+// avec provenance="cible", pour que le projet se rouvre sans la bibliothèque.
 #include <juce_data_structures/juce_data_structures.h>
 
 #include "analyse/reference.h"

@@ -7,9 +7,6 @@
 
 namespace talve::etat {
 
-// Un spectre relu est borné à ce niveau, en dB : bien au-dessus de tout son réel.
-constexpr float niveauEnregistreMax = 40.0f;
-
 juce::String encoderBandes(const Bandes& bandes);
 // Échoue (destination intacte) sauf « 244. » suivi d'exactement les 326 caractères de l'alphabet qui les
 // portent, et 61 valeurs finies ; puis borne.

@@ -44,6 +44,8 @@ FREQUENCE_PIVOT = 1000.0  # Hz
 PENTE_ROSE = -3.0  # dB/octave
 # La tendance voit toute la zone, même les bandes de poids nul.
 POIDS_TENDANCE_MIN = 0.05
+# Une référence qui n'a rien là où la piste pèse ne place pas la ligne visée : la moyenne reste finie.
+SOMME_POIDS_MIN = 1e-9
 
 # La fondamentale d'un kick ou d'une basse, cherchée sous 200 Hz, n'est jamais creusée de plus de 1,5 dB.
 LIMITE_FONDAMENTALE = 200.0  # Hz
@@ -273,19 +275,32 @@ def zone(lisse, ligne, fs):
     return Zone(bas, haut, poids, coeur[0], coeur[-1])
 
 
-def ecartEtTendance(lisse, z, pente):
-    """Écart du spectre à la ligne visée, et sa tendance quadratique (moindres carrés pondérés)."""
+def ecartALaPente(lisse, z, pente):
+    """Écart du spectre à la ligne de la pente qui passe par sa moyenne pondérée."""
     montee = pente - PENTE_ROSE
     x = {j: math.log2(frequenceBande(j) / FREQUENCE_PIVOT) for j in z.bandes()}
     # Le pic, de poids 1, est dans la zone : la somme des poids n'est jamais nulle.
     niveau = sum(z.poids[j] * (lisse[j] - montee * x[j]) for j in z.bandes()) / sum(z.poids.values())
-    ecart = {j: lisse[j] - (niveau + montee * x[j]) for j in z.bandes()}
+    return {j: lisse[j] - (niveau + montee * x[j]) for j in z.bandes()}
+
+
+def ecartALaReference(lisse, z, reference):
+    """Écart du spectre à la référence lissée placée à sa moyenne pondérée ; nul où la référence n'a rien."""
+    forme = lisser3(reference)
+    visables = [j for j in z.bandes() if present(forme[j])]
+    poids = sum(z.poids[j] for j in visables)
+    niveau = sum(z.poids[j] * (lisse[j] - forme[j]) for j in visables) / max(poids, SOMME_POIDS_MIN)
+    return {j: lisse[j] - (niveau + forme[j]) if present(forme[j]) else 0.0 for j in z.bandes()}
+
+
+def tendance(ecart, z):
+    """Tendance quadratique de l'écart en log-fréquence (moindres carrés pondérés)."""
+    x = {j: math.log2(frequenceBande(j) / FREQUENCE_PIVOT) for j in z.bandes()}
     poids = {j: z.poids[j] + POIDS_TENDANCE_MIN for j in z.bandes()}
     normale = [[sum(poids[j] * x[j] ** (r + c) for j in z.bandes()) for c in range(3)] for r in range(3)]
     secondMembre = [sum(poids[j] * x[j] ** r * ecart[j] for j in z.bandes()) for r in range(3)]
     c0, c1, c2 = resoudre(normale, secondMembre)
-    tendance = {j: c0 + c1 * x[j] + c2 * x[j] ** 2 for j in z.bandes()}
-    return ecart, tendance
+    return {j: c0 + c1 * x[j] + c2 * x[j] ** 2 for j in z.bandes()}
 
 
 def protegerFondamentale(correction, lisse, z):
@@ -299,11 +314,13 @@ def protegerFondamentale(correction, lisse, z):
         correction[j] = max(correction[j], COUPE_FONDAMENTALE_MAX)
 
 
-def droitAccentuer(j, lisse, bruit, aBruit, ligne, z):
-    """Poids d'une accentuation en bande j : celui de sonie, réduit hors de la plage pleine et près du bruit."""
+def droitAccentuer(j, lisse, bruit, aBruit, plage, z):
+    """Poids d'une accentuation en bande j : celui de sonie, réduit près du bruit et, si une plage pleine est
+    donnée, hors de celle-ci."""
     f = frequenceBande(j)
     droit = z.poids[j]
-    for sortie in (math.log2(ligne.pleinBas / f), math.log2(f / ligne.pleinHaut)):
+    sorties = (math.log2(plage.pleinBas / f), math.log2(f / plage.pleinHaut)) if plage else ()
+    for sortie in sorties:
         if sortie > 0:
             droit *= max(0.0, 1 - PENTE_SORTIE_PLAGE * sortie)
     if aBruit and present(bruit[j]):
@@ -359,8 +376,9 @@ class Dessin:
     decalage: float  # dB
 
 
-def dessiner(spectre, bruit, aBruit, famille, confiance, pente, fs) -> Optional[Dessin]:
-    """Correction à 100 % d'Amount ; None quand le spectre n'a pas de zone exploitable."""
+def dessiner(spectre, bruit, aBruit, famille, confiance, pente, fs, reference=None) -> Optional[Dessin]:
+    """Correction à 100 % d'Amount, vers la pente ou vers la référence donnée ; None quand le spectre n'a pas
+    de zone exploitable."""
     ligne = FAMILLES[famille]
     lisse = lisser3(spectre)
     z = zone(lisse, ligne, fs)
@@ -370,15 +388,25 @@ def dessiner(spectre, bruit, aBruit, famille, confiance, pente, fs) -> Optional[
         z.coeurBas, z.coeurHaut = z.bas, z.haut
         return Dessin(z, [0.0] * NB_BANDES, 0.0)
 
-    ecart, tendance = ecartEtTendance(lisse, z, pente)
-    correction = {j: -(ligne.detail * (ecart[j] - tendance[j]) + ligne.tendance * tendance[j]) for j in z.bandes()}
+    if reference is None:
+        # Vers une pente : le détail et la tendance dans les parts de la famille, une accentuation ne fait que
+        # combler un creux.
+        ecart = ecartALaPente(lisse, z, pente)
+        q = tendance(ecart, z)
+        correction = {j: -(ligne.detail * (ecart[j] - q[j]) + ligne.tendance * q[j]) for j in z.bandes()}
+    else:
+        # Vers une référence : l'écart entier, et une accentuation réduite par son seul droit.
+        correction = {j: -e for j, e in ecartALaReference(lisse, z, reference).items()}
     if ligne.protegeFondamentale:
         protegerFondamentale(correction, lisse, z)
-    droit = {j: droitAccentuer(j, lisse, bruit, aBruit, ligne, z) for j in z.bandes()}
+    droit = {j: droitAccentuer(j, lisse, bruit, aBruit, ligne if reference is None else None, z) for j in z.bandes()}
     for j in z.bandes():
         if correction[j] > 0:
-            accentuation = min(correction[j], profondeurCreux(j, lisse, z), ACCENTUATION_MAX)
-            correction[j] = droit[j] * RESERVE_ACCENTUATION * accentuation
+            if reference is None:
+                accentuation = min(correction[j], profondeurCreux(j, lisse, z), ACCENTUATION_MAX)
+                correction[j] = droit[j] * RESERVE_ACCENTUATION * accentuation
+            else:
+                correction[j] *= droit[j]
 
     force = FORCE_MIN + FORCE_CONFIANCE * borner(confiance, 0.0, 1.0)
     aminci = {j: amincissement(j, z) for j in z.bandes()}
@@ -490,6 +518,12 @@ def spectreReference():
             for j in range(NB_BANDES)]
 
 
+def referenceVisee():
+    """Le spectre d'une référence : plus clair que le spectre, d'autres bosses, rien au-dessus de 12 kHz."""
+    return [enFloat(-31 + 1.5 * math.log2(frequenceBande(j) / 1000) + 4 * math.cos(0.7 * j))
+            if frequenceBande(j) <= 12000 else NIVEAU_ABSENT for j in range(NB_BANDES)]
+
+
 def bruitReference():
     return [enFloat(-70 + 45 * math.exp(-0.5 * ((math.log2(frequenceBande(j) / 1000) + 3.5) / 0.8) ** 2))
             for j in range(NB_BANDES)]
@@ -503,6 +537,7 @@ class Cas(NamedTuple):
     frequenceEchantillonnage: float
     aBruit: bool
     ajuste: bool  # aussi les gains des cloches et la table de compensation
+    versReference: bool = False  # vise referenceVisee() au lieu de la pente
 
 
 CAS = [
@@ -510,6 +545,8 @@ CAS = [
     Cas("voix", VOIX, 1.0, -3.0, 44100.0, aBruit=False, ajuste=True),
     Cas("basse", BASSE, 0.65, -6.0, 48000.0, aBruit=True, ajuste=False),
     Cas("mix", MIX, 0.35, 0.0, 96000.0, aBruit=False, ajuste=False),
+    Cas("mixReference", MIX, 0.9, -3.0, 48000.0, aBruit=True, ajuste=True, versReference=True),
+    Cas("basseReference", BASSE, 1.0, -3.0, 44100.0, aBruit=True, ajuste=False, versReference=True),
 ]
 
 
@@ -520,14 +557,17 @@ def lignesDe(prefixe, valeurs):
 
 
 def lignes():
-    spectre, bruit = spectreReference(), bruitReference()
+    spectre, bruit, visee = spectreReference(), bruitReference(), referenceVisee()
     yield from lignesDe("spectre", spectre)
     yield from lignesDe("bruit", bruit)
+    yield from lignesDe("referenceVisee", visee)
     for cas in CAS:
         fs = cas.frequenceEchantillonnage
-        d = dessiner(spectre, bruit, cas.aBruit, cas.famille, cas.confiance, cas.pente, fs)
+        d = dessiner(spectre, bruit, cas.aBruit, cas.famille, cas.confiance, cas.pente, fs,
+                     visee if cas.versReference else None)
         yield from lignesDe(cas.nom, dict(famille=cas.famille, confiance=cas.confiance, pente=cas.pente,
                                           frequenceEchantillonnage=fs, aBruit=int(cas.aBruit),
+                                          versReference=int(cas.versReference),
                                           zoneBas=d.zone.bas, zoneHaut=d.zone.haut, coeurBas=d.zone.coeurBas,
                                           coeurHaut=d.zone.coeurHaut, decalage=d.decalage))
         yield from lignesDe(cas.nom + ".correction", d.correction)

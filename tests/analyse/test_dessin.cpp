@@ -417,3 +417,72 @@ TEST(Dessin, VersUneReference)
         if (frequenceBande(j) > 3000)
             EXPECT_EQ(e.dessin.visee[static_cast<size_t>(j)], e.dessin.lisse[static_cast<size_t>(j)]) << j;
 }
+
+// Vers une référence, l'écart entier est corrigé, pente comprise : la correction brute est exactement ce qui
+// sépare la piste de la référence, sauf là où une protection la retient (accentuation là où la piste a peu de son
+// ou près de son bruit de fond, fondamentale d'une basse). La plage pleine de la famille n'y compte plus.
+TEST(Dessin, VersUneReferenceLEcartEntier)
+{
+    using namespace essai;
+    const Bandes piste = avecBosse(avecBosse(spectreDroit(-20, -1.5), 300, 5, 0.5), 2500, -6, 0.5);
+    const Bandes reference = avecBosse(spectreDroit(-40, 1.0), 900, 6, 0.5);
+    struct CasReference {
+        const char* nom;
+        Bandes piste;
+        Bandes bruit;
+        int famille;
+        double sansAccentuationHz; // une bande où la protection retient tout (0 : aucune)
+    };
+    const CasReference cas[] = {
+        {"mix", piste, absent(), mix, 0},
+        {"voix, accentuée au-delà de sa plage pleine", piste, absent(), voix, 0},
+        {"creux de 30 dB dans la piste", avecBosse(piste, 5000, -30, 0.12), absent(), mix, 5000},
+        {"bruit de fond qui affleure", piste, avecBosse(spectreDroit(-80, 0), 1000, 56, 0.3), mix, 1000},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const bool aBruit = c.bruit[0] > seuilAbsent;
+        const auto e = dessinerEtapes(c.piste, c.bruit, aBruit, c.famille, 1.0, Visee::versReference(reference), fs48);
+        const Dessin& d = e.dessin;
+        ASSERT_TRUE(d.valide && d.aVisee);
+        const float pic = *std::max_element(d.lisse.begin() + d.zoneBas, d.lisse.begin() + d.zoneHaut + 1);
+        bool auDelaDeLaPlage = false;
+        for (int j = d.zoneBas; j <= d.zoneHaut; ++j) {
+            const auto i = static_cast<size_t>(j);
+            const double voulu = d.visee[i] - d.lisse[i];
+            // Le poids d'accentuation est plein à 15 dB sous le pic et à 15 dB au-dessus du bruit de fond.
+            const bool retenue = d.lisse[i] < pic - 15 || (aBruit && d.lisse[i] - c.bruit[i] < 15);
+            if (retenue && voulu > 0) {
+                EXPECT_GE(e.brute[i], 0.0f) << j;
+                EXPECT_LT(e.brute[i], voulu) << j;
+            } else {
+                EXPECT_NEAR(e.brute[i], voulu, 1e-4) << j;
+            }
+            auDelaDeLaPlage |= frequenceBande(j) > 2 * zoneFamille(c.famille).pleinHaut && e.brute[i] > 1;
+        }
+        if (c.famille == voix)
+            EXPECT_TRUE(auDelaDeLaPlage);
+        if (c.sansAccentuationHz > 0) {
+            const auto j = static_cast<size_t>(std::lround(bandesParOctave * std::log2(c.sansAccentuationHz / 20.0)));
+            EXPECT_GT(d.visee[j] - d.lisse[j], 1.0f);
+            EXPECT_EQ(e.brute[j], 0.0f);
+        } else {
+            EXPECT_LE(ecarts(d, d.correction).ecart, 0.25 * ecarts(d, Bandes{}).ecart);
+        }
+    }
+
+    // Une basse garde sa fondamentale, même vers une référence qui en a bien moins ; plus loin, l'écart entier.
+    const Bandes basse808 = avecBosse(spectreDroit(-30, -3), 55, 12, 0.3);
+    const auto e = dessinerEtapes(basse808, absent(), false, basse, 1.0,
+                                  Visee::versReference(avecBosse(basse808, 55, -12, 0.3)), fs48);
+    const int fondamentale = static_cast<int>(std::lround(bandesParOctave * std::log2(55.0 / 20.0)));
+    for (int j = e.dessin.zoneBas; j <= e.dessin.zoneHaut; ++j) {
+        const auto i = static_cast<size_t>(j);
+        const double voulu = e.dessin.visee[i] - e.dessin.lisse[i];
+        if (std::abs(j - fondamentale) <= 3)
+            EXPECT_GE(e.brute[i], -1.5f) << j;
+        else if (voulu < 0)
+            EXPECT_NEAR(e.brute[i], voulu, 1e-4) << j;
+    }
+    EXPECT_LT(e.dessin.visee[static_cast<size_t>(fondamentale)] - e.dessin.lisse[static_cast<size_t>(fondamentale)], -6);
+}

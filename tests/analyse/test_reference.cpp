@@ -69,7 +69,8 @@ struct Cas {
     const char* nom;
     bool ajuste; // les gains des cloches et la table de compensation aussi
 };
-const Cas cas[] = {{"kick", true}, {"voix", true}, {"basse", false}, {"mix", false}};
+const Cas cas[] = {{"kick", true},         {"voix", true},           {"basse", false},
+                   {"mix", false},         {"mixReference", true}, {"basseReference", false}};
 
 // Écarts admis, en dB : le dessin ne diffère que par ses arrondis en float ; les gains sortent de dix
 // résolutions d'un système 29 × 29, qui amplifient ces arrondis.
@@ -81,8 +82,10 @@ constexpr double toleranceCompensation = 1e-4;
 EtapesDessin dessinReference(const std::string& nom)
 {
     const ValeursReference& r = reference();
+    const Bandes visee = r.bandes("referenceVisee");
     return dessinerEtapes(r.bandes("spectre"), r.bandes("bruit"), r(nom + ".aBruit") != 0.0,
-                          static_cast<int>(r(nom + ".famille")), r(nom + ".confiance"), r(nom + ".pente"),
+                          static_cast<int>(r(nom + ".famille")), r(nom + ".confiance"),
+                          r(nom + ".versReference") != 0.0 ? Visee::versReference(visee) : Visee(r(nom + ".pente")),
                           r(nom + ".frequenceEchantillonnage"));
 }
 

@@ -354,6 +354,17 @@ Reference referenceEssai()
     return r;
 }
 
+// Un état dont l'élément REFERENCE est celui-ci, écrit à la main.
+juce::MemoryBlock etatAvecReference(const juce::ValueTree& reference)
+{
+    auto arbre = parametres();
+    arbre.appendChild(reference.createCopy(), nullptr);
+    arbre.appendChild(elementAppris(apprisComplet()), nullptr);
+    juce::MemoryBlock bloc;
+    ecrireEnveloppe(*arbre.createXml(), bloc);
+    return bloc;
+}
+
 // L'élément REFERENCE : écrit avant APPRIS s'il y a une référence, relu à l'identique ; abîmé, il ne fait
 // tomber que la référence ; un projet sans référence s'écrit comme avant qu'elles existent.
 TEST(Etat, Reference)
@@ -368,9 +379,29 @@ TEST(Etat, Reference)
     EXPECT_EQ(lu->reference.spectre, referenceEssai().spectre);
     EXPECT_EQ(lu->reference.secondes, referenceEssai().secondes);
     EXPECT_TRUE(lu->appris.surReference);
+    EXPECT_EQ(lu->reference.provenance, Provenance::fichier);
     const auto xml = lireEnveloppe(bloc.getData(), static_cast<int>(bloc.getSize()));
     EXPECT_EQ(xml->getChildElement(xml->getNumChildElements() - 2)->getTagName(), "REFERENCE");
     EXPECT_EQ(xml->getChildElement(xml->getNumChildElements() - 1)->getTagName(), "APPRIS");
+    // Un fichier visé s'écrit comme avant les cibles personnelles, sans provenance.
+    EXPECT_FALSE(xml->getChildElement(xml->getNumChildElements() - 2)->hasAttribute("provenance"));
+
+    // Une cible de la bibliothèque : son spectre et son nom dans le projet, et d'où elle vient ; relue puis
+    // réécrite, le même état octet pour octet. Une provenance inconnue se lit comme un fichier.
+    auto cible = referenceEssai();
+    cible.provenance = Provenance::cible;
+    const auto avecCible = ecrireEtat(parametres(), appris, cible);
+    const auto luCible = lire(avecCible);
+    ASSERT_TRUE(luCible.has_value());
+    EXPECT_EQ(luCible->reference.provenance, Provenance::cible);
+    EXPECT_EQ(luCible->reference.spectre, cible.spectre);
+    EXPECT_EQ(ecrireEtat(parametres(), luCible->appris, luCible->reference), avecCible);
+    auto ailleurs = elementReference(cible);
+    ailleurs.setProperty("provenance", "ailleurs", nullptr);
+    const auto luInconnue = lire(etatAvecReference(ailleurs));
+    ASSERT_TRUE(luInconnue.has_value());
+    EXPECT_TRUE(luInconnue->reference.presente);
+    EXPECT_EQ(luInconnue->reference.provenance, Provenance::fichier);
 
     const auto sans = ecrireEtat(parametres(), apprisComplet());
     EXPECT_FALSE(juce::String::fromUTF8(static_cast<const char*>(sans.getData()) + 8).contains("REFERENCE"));
@@ -387,14 +418,9 @@ TEST(Etat, Reference)
                             {"secondes suivies d'une unité", "secondes", "20 s"}};
     for (const auto& c : abimes) {
         SCOPED_TRACE(c.nom);
-        auto arbre = parametres();
         auto abimee = elementReference(referenceEssai());
         abimee.setProperty(c.attribut, c.texte, nullptr);
-        arbre.appendChild(abimee, nullptr);
-        arbre.appendChild(elementAppris(apprisComplet()), nullptr);
-        juce::MemoryBlock abime;
-        ecrireEnveloppe(*arbre.createXml(), abime);
-        const auto luAbime = lire(abime);
+        const auto luAbime = lire(etatAvecReference(abimee));
         ASSERT_TRUE(luAbime.has_value());
         EXPECT_FALSE(luAbime->reference.presente);
         exigerEgaux(luAbime->appris, apprisComplet());

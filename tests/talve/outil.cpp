@@ -80,4 +80,14 @@ juce::MemoryBlock donneesWav(const juce::MemoryBlock& wav)
     return {};
 }
 
+std::string dossierSousEnsemble()
+{
+    const auto l = lancerProgramme("python3", {TALVE_SOURCES "/tools/corpus/corpus.py", "--sous-ensemble"});
+    EXPECT_EQ(l.code, 0) << l.sortie << l.erreurs;
+    auto derniere = l.sortie.substr(l.sortie.find_last_of('\n', l.sortie.size() - 2) + 1);
+    while (!derniere.empty() && derniere.back() == '\n')
+        derniere.pop_back();
+    return l.code == 0 ? derniere : std::string();
+}
+
 } // namespace talve::cli

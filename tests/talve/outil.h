@@ -48,4 +48,8 @@ juce::MemoryBlock octets(const juce::File& f);
 // que le fichier tient vraiment s'il est tronqué.
 juce::MemoryBlock donneesWav(const juce::MemoryBlock& wav);
 
+// Le sous-ensemble du corpus d'instruments réels (tools/corpus) que les tests emploient, construit une fois pour
+// toutes (il reste en cache) ; son dossier, vide en cas d'échec.
+std::string dossierSousEnsemble();
+
 } // namespace talve::cli

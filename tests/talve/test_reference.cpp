@@ -41,7 +41,7 @@ TEST_F(ReferenceVisee, LaPisteSeRapprocheDeLaReferenceASonieEgale)
     const auto rapport = json(l.sortie);
     EXPECT_EQ(rapport["reference"].toString(), "ma reference");
     const double avant = rapport["ecart"]["avant"], apres = rapport["ecart"]["apres"];
-    EXPECT_LE(apres, 0.5 * avant) << "écart à la forme de la référence, dans le cœur : " << avant << " → " << apres;
+    EXPECT_LE(apres, 0.25 * avant) << "écart à la forme de la référence, dans le cœur : " << avant << " → " << apres;
     const double entree = rapport["sonieLufs"]["entree"], sortie = rapport["sonieLufs"]["sortie"];
     EXPECT_NEAR(sortie, entree, toleranceSonie);
     // Les chiffres du README (--gtest_output=xml:…).
