@@ -23,6 +23,7 @@ add_dependencies(talve_hote Talve_VST3)
 
 add_executable(talve_hote_console "${CMAKE_SOURCE_DIR}/tools/hote/main.cpp")
 target_link_libraries(talve_hote_console PRIVATE talve_hote)
+talve_avertir(talve_hote talve_hote_console)
 if(UNIX AND NOT APPLE)
     find_package(X11 REQUIRED)
     # XTest : l'hôte clique dans la fenêtre du plug-in comme la souris d'un utilisateur.
@@ -43,7 +44,6 @@ file(GLOB sources_talve CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tools/talve/*.cpp
 list(FILTER sources_talve EXCLUDE REGEX "main\\.cpp$")
 add_library(talve_cli STATIC ${sources_talve})
 target_link_libraries(talve_cli PUBLIC talve_hote)
-target_compile_options(talve_cli PRIVATE -Wall -Wextra)
 add_executable(talve "${CMAKE_SOURCE_DIR}/tools/talve/main.cpp")
 target_link_libraries(talve PRIVATE talve_cli)
 add_executable(talve_piste_demo "${CMAKE_SOURCE_DIR}/tools/talve/demo/piste_demo.cpp")
@@ -52,3 +52,4 @@ target_link_libraries(talve_piste_demo PRIVATE Talve)
 # La torture : le vrai paquet sous un hôte hostile (voir scripts/torture.sh).
 add_executable(talve_torture "${CMAKE_SOURCE_DIR}/tools/torture/main.cpp" "${CMAKE_SOURCE_DIR}/tools/torture/materiau.cpp")
 target_link_libraries(talve_torture PRIVATE talve_hote)
+talve_avertir(talve_cli talve talve_piste_demo talve_torture)

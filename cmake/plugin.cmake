@@ -17,7 +17,7 @@ juce_add_plugin(Talve
     COMPANY_NAME "Belvane"
     COMPANY_WEBSITE "https://belvane.example"
     PRODUCT_NAME "Talve"
-    VERSION 1.0.1
+    VERSION ${PROJECT_VERSION}
     PLUGIN_MANUFACTURER_CODE Blvn
     PLUGIN_CODE Tlve
     FORMATS VST3
@@ -35,6 +35,9 @@ file(GLOB sources_processeur CONFIGURE_DEPENDS
     "${CMAKE_SOURCE_DIR}/src/processeur/*.cpp"
     "${CMAKE_SOURCE_DIR}/src/editeur/*.cpp")
 target_sources(Talve PRIVATE ${sources_processeur})
+# Le code de Talve avec ses avertissements ; celui de JUCE, compilé dans les mêmes cibles, sans.
+set_source_files_properties(${sources_processeur} PROPERTIES COMPILE_OPTIONS "${TALVE_AVERTISSEMENTS}")
+talve_taire_juce(Talve "${dossier_correctif}/juce_audio_plugin_client_VST3.cpp")
 target_include_directories(Talve PUBLIC "${CMAKE_SOURCE_DIR}/src")
 target_compile_definitions(Talve PUBLIC ${TALVE_DEFINITIONS_JUCE} JUCE_VST3_CAN_REPLACE_VST2=0)
 target_link_libraries(Talve
@@ -42,11 +45,11 @@ target_link_libraries(Talve
         juce::juce_audio_processors
         juce::juce_audio_formats
         juce::juce_gui_basics
+        juce::juce_recommended_warning_flags
     PUBLIC
         talve_coeur
         talve_vues
-        juce::juce_recommended_config_flags
-        juce::juce_recommended_warning_flags)
+        juce::juce_recommended_config_flags)
 if(WIN32)
     target_link_libraries(Talve PRIVATE talve_images_windows)
 endif()

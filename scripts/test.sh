@@ -5,6 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/commun.sh
+# Un avertissement du code de Talve fait échouer la CI.
+export TALVE_AVERTISSEMENTS_ERREURS=ON
 
 # Le sous-ensemble du corpus d'instruments que les tests de l'outil talve font reconnaître.
 etape "paquets" installer_paquets $(paquets_corpus --sous-ensemble)

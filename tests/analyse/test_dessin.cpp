@@ -413,7 +413,9 @@ TEST(Dessin, VersUneReference)
     // Là où la référence n'a rien, la piste n'est pas tirée vers elle : l'écart y est nul.
     const Bandes sansAigus = limite(reference, 20, 2000);
     const auto e = dessinerEtapes(piste, absent(), false, mix, 1.0, Visee::versReference(sansAigus), fs48);
-    for (int j = e.dessin.zoneBas; j <= e.dessin.zoneHaut; ++j)
-        if (frequenceBande(j) > 3000)
+    for (int j = e.dessin.zoneBas; j <= e.dessin.zoneHaut; ++j) {
+        if (frequenceBande(j) > 3000) {
             EXPECT_EQ(e.dessin.visee[static_cast<size_t>(j)], e.dessin.lisse[static_cast<size_t>(j)]) << j;
+        }
+    }
 }
