@@ -3,8 +3,8 @@
 file(GLOB sources_hote CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tools/hote/*.cpp")
 list(FILTER sources_hote EXCLUDE REGEX "main\\.cpp$")
 if(WIN32)
-    # Le thème du bureau et la lecture de l'écran passent par X : l'hôte Windows a les siens.
-    list(FILTER sources_hote EXCLUDE REGEX "_x(11)?\\.cpp$")
+    # Le thème du bureau et la lecture de l'écran passent par X : l'hôte Windows a les siens. Pas de LV2.
+    list(FILTER sources_hote EXCLUDE REGEX "_x(11)?\\.cpp$|_lv2\\.cpp$")
 else()
     list(FILTER sources_hote EXCLUDE REGEX "_windows\\.cpp$")
 endif()
@@ -12,14 +12,18 @@ endif()
 add_library(talve_hote STATIC ${sources_hote})
 target_include_directories(talve_hote PUBLIC "${CMAKE_SOURCE_DIR}/tools" "${CMAKE_SOURCE_DIR}/src")
 target_link_libraries(talve_hote PUBLIC Talve)
-# Le chemin du paquet construit, pour que les outils le trouvent sans argument.
-set(paquet_vst3 "${CMAKE_BINARY_DIR}/Talve_artefacts/$<CONFIG>/VST3/Talve.vst3")
+# Le chemin du paquet construit, pour que l'hôte et les tests le trouvent sans argument.
+set(paquet_vst3 "${TALVE_PAQUET_VST3}")
 if(WIN32)
     # L'hébergement VST3 de JUCE 7.0.5 sous Windows charge le module du paquet, pas le dossier.
     string(APPEND paquet_vst3 "/Contents/x86_64-win/Talve.vst3")
 endif()
 target_compile_definitions(talve_hote PUBLIC TALVE_PAQUET_VST3="${paquet_vst3}")
 add_dependencies(talve_hote Talve_VST3)
+if(TARGET Talve_LV2)
+    target_compile_definitions(talve_hote PUBLIC TALVE_PAQUET_LV2="${TALVE_PAQUET_LV2}")
+    add_dependencies(talve_hote Talve_LV2)
+endif()
 
 add_executable(talve_hote_console "${CMAKE_SOURCE_DIR}/tools/hote/main.cpp")
 target_link_libraries(talve_hote_console PRIVATE talve_hote)

@@ -5,7 +5,7 @@ PAQUETS_DEBIAN=(
     build-essential cmake ninja-build ccache pkg-config git
     juce-modules-source libgtest-dev libgmock-dev libbenchmark-dev python3
     libebur128-dev libfreetype-dev libx11-dev libxrandr-dev libxinerama-dev libxcursor-dev libxext-dev libxtst-dev
-    xvfb xauth xsettingsd clang libclang-rt-dev
+    xvfb xauth xsettingsd clang libclang-rt-dev lilv-utils
 )
 
 # Les paquets du corpus d'instruments (tools/corpus) : tous, ou ceux du sous-ensemble rapide (--sous-ensemble).

@@ -8,4 +8,9 @@ juce::String utf8(const char* texte) { return juce::String::fromUTF8(texte); }
 
 juce::String texteNombre(double x, int decimales) { return utf8(nombreFrancais(x, decimales).c_str()); }
 
+juce::String texteVersion(const juce::String& version, const juce::String& format)
+{
+    return "Talve " + version + (format.isEmpty() ? juce::String() : utf8(" · ") + format);
+}
+
 } // namespace talve

@@ -10,4 +10,8 @@ juce::String utf8(const char* texte);
 // x avec d décimales en virgule fixe, virgule décimale, jamais de « -0,0 ».
 juce::String texteNombre(double x, int decimales);
 
+// La seconde ligne du pied : le nom et la version, puis le format par lequel l'hôte a chargé le plug-in
+// (rien hors d'un hôte).
+juce::String texteVersion(const juce::String& version, const juce::String& format);
+
 } // namespace talve
