@@ -37,6 +37,12 @@ const CasErreur casErreurs[] = {
     {"famille_inconnue", [](const Dossier& d) { bonnePiste(d); return rendu(d, {"--famille", "theremine"}); },
      Code::usage, "--famille inconnue"},
     {"entree_introuvable", [](const Dossier& d) { return rendu(d); }, Code::entreeIntrouvable, "introuvable"},
+    {"paquet_introuvable",
+     [](const Dossier& d) {
+         bonnePiste(d);
+         return rendu(d, {"--plugin", d.chemin("ancien/Talve.vst3")});
+     },
+     Code::paquetIntrouvable, "ancien/Talve.vst3"},
     {"pas_de_l_audio",
      [](const Dossier& d) {
          (d / "piste.wav").replaceWithText("ceci n'est pas un son\n");

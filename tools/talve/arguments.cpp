@@ -19,7 +19,10 @@ const char* const texteAide =
     "              [--etat-sortie ETAT.bin] [--capture EDITEUR.png] [--json] [--quiet]\n"
     "  talve lot DOSSIER_ENTREE DOSSIER_SORTIE [--jobs N] [--amount P] [--cible rose|blanc|brun|libre]\n"
     "              [--pente DB] [--famille NOM|INDICE] [--reference REF.wav] [--etats] [--captures] [--json]\n"
-    "              [--quiet]\n";
+    "              [--quiet]\n"
+    "  talve --version\n"
+    "Chaque commande prend aussi --plugin PAQUET (ou la variable TALVE_PLUGIN) : le paquet Talve.vst3 à\n"
+    "charger à la place de celui installé à côté de l'outil ou dans les dossiers VST3.\n";
 
 const char* const nomsCibles[nbCibles] = {"rose", "blanc", "brun", "libre"};
 
@@ -77,7 +80,9 @@ Options lireArguments(int argc, const char* const* argv)
     const std::string commande = argv[1];
     if (commande == "aide" || commande == "--help" || commande == "-h")
         return o;
-    if (commande == "analyse")
+    if (commande == "--version")
+        o.commande = Commande::version;
+    else if (commande == "analyse")
         o.commande = Commande::analyse;
     else if (commande == "rendu")
         o.commande = Commande::rendu;
@@ -89,7 +94,7 @@ Options lireArguments(int argc, const char* const* argv)
     std::string positionnels[2];
     int nbPositionnels = 0;
     const bool pourLot = o.commande == Commande::lot;
-    const int attendus = o.commande == Commande::analyse ? 1 : 2;
+    const int attendus = o.commande == Commande::version ? 0 : o.commande == Commande::analyse ? 1 : 2;
     for (int i = 2; i < argc; ++i) {
         const std::string a = argv[i];
         const auto valeur = [&]() -> std::string {
@@ -99,7 +104,11 @@ Options lireArguments(int argc, const char* const* argv)
         };
         const bool pourRendu = o.commande == Commande::rendu;
         const bool reglages = pourRendu || pourLot;
-        if (!pourLot && a == "--piste")
+        if (a == "--plugin")
+            o.plugin = valeur();
+        else if (o.commande == Commande::version)
+            refuser("Option inconnue pour « --version » : « " + a + " ».");
+        else if (!pourLot && a == "--piste")
             o.piste = valeur();
         else if (a == "--reference")
             o.reference = valeur();

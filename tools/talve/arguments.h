@@ -5,7 +5,7 @@
 
 namespace talve::cli {
 
-enum class Commande { aide, analyse, rendu, lot };
+enum class Commande { aide, version, analyse, rendu, lot };
 
 struct Options {
     Commande commande = Commande::aide;
@@ -20,6 +20,7 @@ struct Options {
     bool silencieux = false;
     std::optional<std::string> etat, etatSortie, capture;
     std::optional<std::string> reference; // un fichier dont le spectre devient la cible
+    std::optional<std::string> plugin;    // le paquet à charger, à la place de celui que l'outil trouve
     // lot : fichiers traités en même temps, et ce que chaque rendu écrit en plus de l'audio.
     int travaux = 0; // 0 : autant que de cœurs
     bool etats = false, captures = false;

@@ -18,6 +18,7 @@ enum class Code : int {
     capture = 11,
     lotIncomplet = 12, // au moins un fichier du lot a échoué
     referenceRefusee = 13,
+    paquetIntrouvable = 20, // ni désigné, ni à côté de l'outil, ni dans les dossiers VST3
 };
 
 // Levé par les étapes de l'outil, attrapé par main qui l'affiche et sort avec le code.
