@@ -18,10 +18,10 @@ if(WIN32)
     # L'hébergement VST3 de JUCE 7.0.5 sous Windows charge le module du paquet, pas le dossier.
     string(APPEND paquet_vst3 "/Contents/x86_64-win/Talve.vst3")
 endif()
-target_compile_definitions(talve_hote PUBLIC TALVE_PAQUET_VST3="${paquet_vst3}")
+target_compile_definitions(talve_hote INTERFACE TALVE_PAQUET_VST3="${paquet_vst3}")
 add_dependencies(talve_hote Talve_VST3)
 if(TARGET Talve_LV2)
-    target_compile_definitions(talve_hote PUBLIC TALVE_PAQUET_LV2="${TALVE_PAQUET_LV2}")
+    target_compile_definitions(talve_hote INTERFACE TALVE_PAQUET_LV2="${TALVE_PAQUET_LV2}")
     add_dependencies(talve_hote Talve_LV2)
 endif()
 

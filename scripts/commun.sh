@@ -60,6 +60,11 @@ construire() {
     cmake --build "$dossier" -j "$(nproc)" ${CIBLES:+--target $CIBLES} -- --quiet
 }
 
+# version_du_projet DOSSIER_CONSTRUIT : la version que project() (CMakeLists.txt) a donnée à cette construction.
+version_du_projet() {
+    sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$1/CMakeCache.txt"
+}
+
 # etape LIBELLÉ COMMANDE... : annonce l'étape, la lance et retient son temps ; bilan_etapes les imprime toutes.
 DUREES_ETAPES=()
 etape() {

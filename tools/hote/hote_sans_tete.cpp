@@ -74,18 +74,6 @@ Session::Session()
 
 Session::~Session() = default;
 
-juce::String cheminPaquetParDefaut()
-{
-    return TALVE_PAQUET_VST3;
-}
-
-#if JUCE_PLUGINHOST_LV2
-juce::String cheminPaquetLv2ParDefaut()
-{
-    return TALVE_PAQUET_LV2;
-}
-#endif
-
 std::unique_ptr<HoteSansTete> HoteSansTete::charger(const juce::String& cheminPaquet, juce::String& erreur)
 {
     std::unique_ptr<juce::AudioPluginFormat> format;

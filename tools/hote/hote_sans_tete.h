@@ -17,10 +17,13 @@ private:
     juce::ScopedJuceInitialiser_GUI juce;
 };
 
-// Chemin du paquet VST3 construit avec ce programme, et sous Linux du paquet LV2 construit à côté.
-juce::String cheminPaquetParDefaut();
-#if JUCE_PLUGINHOST_LV2
-juce::String cheminPaquetLv2ParDefaut();
+// Chemin du paquet VST3 construit avec ce programme, et sous Linux du paquet LV2 construit à côté : pour
+// les tests et l'hôte console, que la construction renseigne (jamais compilés dans l'outil installé).
+#ifdef TALVE_PAQUET_VST3
+inline juce::String cheminPaquetParDefaut() { return TALVE_PAQUET_VST3; }
+#endif
+#ifdef TALVE_PAQUET_LV2
+inline juce::String cheminPaquetLv2ParDefaut() { return TALVE_PAQUET_LV2; }
 #endif
 
 class HoteSansTete {
