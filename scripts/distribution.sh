@@ -62,7 +62,7 @@ paquet_debian() {
 installateur_windows() {
     installer_paquets "${PAQUETS_WINDOWS[@]}" nsis
     bibliotheques_mingw
-    construire_windows
+    CIBLES=Talve_VST3 construire_windows
     local version installateur
     version="$(version_du_projet build-windows)"
     installateur="$SORTIE/talve-$version-windows-x64.exe"

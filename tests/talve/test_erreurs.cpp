@@ -32,6 +32,8 @@ const CasErreur casErreurs[] = {
     {"sans_commande", [](const Dossier&) { return std::vector<std::string>{}; }, Code::usage, "Il manque la commande"},
     {"option_inconnue", [](const Dossier& d) { bonnePiste(d); return rendu(d, {"--vite"}); }, Code::usage,
      "Option inconnue"},
+    {"version_sans_autre_option", [](const Dossier&) { return std::vector<std::string>{"--version", "--json"}; },
+     Code::usage, "Option inconnue pour « --version »"},
     {"amount_hors_plage", [](const Dossier& d) { bonnePiste(d); return rendu(d, {"--amount", "300"}); }, Code::usage,
      "de 0 à 200"},
     {"famille_inconnue", [](const Dossier& d) { bonnePiste(d); return rendu(d, {"--famille", "theremine"}); },
