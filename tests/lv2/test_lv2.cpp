@@ -10,6 +10,17 @@ namespace {
 
 std::unique_ptr<HoteSansTete> chargerLv2() { return chargerHorsLigne(jeu::bloc, cheminPaquetLv2ParDefaut()); }
 
+// Une instance qui a écouté une piste nommée « Lead Vox » jusqu'au bout.
+std::unique_ptr<HoteSansTete> apresEcoute(std::unique_ptr<HoteSansTete> h)
+{
+    if (h == nullptr)
+        return nullptr;
+    h->nommerPiste("Lead Vox");
+    PisteInegale piste(jeu::frequence, 3);
+    jeu::jouerJusquAApprendre(*h, piste);
+    return h;
+}
+
 // Une seconde et demie de la piste de graine 7, les deux canaux bout à bout.
 std::vector<float> rendre(HoteSansTete& h)
 {
@@ -74,11 +85,8 @@ TEST(Lv2, LesMemesParametresQueLeVst3)
 // le VST3 et le LV2 rendent les mêmes échantillons, bit pour bit.
 TEST(Lv2, LeMemeSonQueLeVst3AuBitPres)
 {
-    auto ecoute = chargerHorsLigne();
+    const auto ecoute = apresEcoute(chargerHorsLigne());
     ASSERT_NE(ecoute, nullptr);
-    ecoute->nommerPiste("Lead Vox");
-    PisteInegale piste(jeu::frequence, 3);
-    jeu::jouerJusquAApprendre(*ecoute, piste);
     ASSERT_TRUE(apprisDe(*ecoute).appris);
     const auto apprisParLeVst3 = ecoute->etat();
 
@@ -116,11 +124,8 @@ TEST(Lv2, LeMemeSonQueLeVst3AuBitPres)
 // reconnaissance s'y fie au son.
 TEST(Lv2, LeProjetSeRouvreALIdentique)
 {
-    auto h = chargerLv2();
+    const auto h = apresEcoute(chargerLv2());
     ASSERT_NE(h, nullptr);
-    h->nommerPiste("Lead Vox");
-    PisteInegale piste(jeu::frequence, 3);
-    jeu::jouerJusquAApprendre(*h, piste);
     const auto appris = apprisDe(*h);
     ASSERT_TRUE(appris.appris);
     EXPECT_EQ(appris.source, sourceSon);
