@@ -1,7 +1,8 @@
 # Le plug-in : la colle JUCE autour du cœur. Les modules JUCE sont compilés une seule fois par
 # plate-forme, dans la bibliothèque de code partagé que juce_add_plugin crée (cible « Talve ») ; l'hôte
-# sans tête, l'outil talve et les tests s'y lient aussi. L'hébergement VST3 y est donc compilé, inerte
-# dans le plug-in (l'enveloppe VST3 de JUCE le prévoit), et les formats de fichiers audio s'y trouvent.
+# sans tête, l'outil talve et les tests s'y lient aussi. L'hébergement VST3 (et LV2 sous Linux) y est donc
+# compilé, inerte dans le plug-in (l'enveloppe VST3 de JUCE le prévoit), et les formats de fichiers audio
+# s'y trouvent.
 set(TALVE_DEFINITIONS_JUCE
     JUCE_DISPLAY_SPLASH_SCREEN=0
     JUCE_WEB_BROWSER=0
