@@ -2,6 +2,7 @@
 // l'interface d'état de LV2, et le même son au bit près que le VST3 sur la même entrée et le même état.
 #include "analyse/cible.h"
 #include "fixture_hote.h"
+#include "hote/fenetre.h"
 #include "jeu.h"
 #include "processeur/parametres.h"
 
@@ -145,6 +146,33 @@ TEST(Lv2, LeProjetSeRouvreALIdentique)
         son = rendre(*rouvert);
     }
     EXPECT_TRUE(memesBits(sons[0], sons[1]));
+}
+
+// L'hôte LV2 ouvre l'éditeur du plug-in (l'interface X11 que l'enveloppe de JUCE déclare), à la taille
+// du dessin, et le referme sans laisser de fenêtre.
+TEST(Lv2, LaFenetreSOuvreEtSeFerme)
+{
+    const auto h = apresEcoute(chargerLv2());
+    ASSERT_NE(h, nullptr);
+    // Un premier tour crée les fenêtres cachées de JUCE, une fois pour toutes.
+    Fenetre::ouvrir(*h).reset();
+    HoteSansTete::pomper(100);
+    const int fenetresAvant = nombreFenetres();
+    for (int tour = 0; tour < 3; ++tour) {
+        auto fenetre = Fenetre::ouvrir(*h);
+        ASSERT_NE(fenetre, nullptr);
+        fenetre->redimensionner(920, 668);
+        HoteSansTete::pomper(tour == 0 ? 1000 : 50);
+        EXPECT_EQ(fenetre->taille(), juce::Rectangle<int>(0, 0, 920, 668));
+        if (tour == 0) {
+            const auto image = fenetre->capturer();
+            ASSERT_TRUE(image.isValid());
+            EXPECT_TRUE(enregistrerPng(image, juce::File(TALVE_CAPTURES).getChildFile("lv2_920.png")));
+        }
+        fenetre.reset();
+        HoteSansTete::pomper(100);
+        EXPECT_EQ(nombreFenetres(), fenetresAvant) << "tour " << tour;
+    }
 }
 
 // lilv garde le premier paquet d'un URI qu'il trouve, et JUCE lit d'abord ~/.lv2 : un autre Talve.lv2

@@ -45,6 +45,12 @@ const CasErreur casErreurs[] = {
          return rendu(d, {"--plugin", d.chemin("ancien/Talve.vst3")});
      },
      Code::paquetIntrouvable, "ancien/Talve.vst3"},
+    {"paquet_lv2",
+     [](const Dossier& d) {
+         bonnePiste(d);
+         return rendu(d, {"--plugin", d.chemin("Talve.lv2")});
+     },
+     Code::usage, "en VST3"},
     {"pas_de_l_audio",
      [](const Dossier& d) {
          (d / "piste.wav").replaceWithText("ceci n'est pas un son\n");

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "hote/format_lv2.h"
 #include "talve/echec.h"
 #include "talve/processus.h"
 
@@ -66,12 +67,16 @@ RecherchePaquet chercherPaquet(const std::optional<std::string>& option)
 std::string paquetAcharger(const std::optional<std::string>& option)
 {
     const auto r = chercherPaquet(option);
+    // L'outil relit l'état du plug-in tel qu'un hôte VST3 l'enregistre (rapports, --etat) : VST3 seulement.
+    if (!r.cherches.empty() && hote::lv2::estPaquet(juce::String::fromUTF8(r.cherches.front().c_str())))
+        throw Echec{Code::usage, "--plugin : l'outil charge le plug-in en VST3, pas « " + r.cherches.front()
+                                     + " » (le paquet LV2 se charge dans un hôte LV2, ou dans build/talve_hote_console)."};
     if (!r.choisi.empty())
         return r.choisi;
     std::string message = "Paquet du plug-in introuvable. Cherché :";
     for (const auto& c : r.cherches)
         message += "\n  " + c;
-    message += std::string("\n--plugin CHEMIN ou ") + variablePaquet + "=CHEMIN désigne un paquet Talve.vst3 (ou Talve.lv2).";
+    message += std::string("\n--plugin CHEMIN ou ") + variablePaquet + "=CHEMIN désigne un paquet Talve.vst3.";
     throw Echec{Code::paquetIntrouvable, message};
 }
 

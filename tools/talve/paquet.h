@@ -27,7 +27,8 @@ RecherchePaquet chercherPaquet(const LieuxPaquet& lieux);
 // La même recherche pour ce processus-ci (son chemin, son environnement).
 RecherchePaquet chercherPaquet(const std::optional<std::string>& option);
 
-// Le paquet choisi ; lève Echec (Code::paquetIntrouvable) en disant ce qui a été cherché.
+// Le paquet choisi ; lève Echec (Code::paquetIntrouvable) en disant ce qui a été cherché, ou (Code::usage)
+// si on lui désigne un paquet LV2.
 std::string paquetAcharger(const std::optional<std::string>& option);
 
 } // namespace talve::cli
