@@ -5,13 +5,19 @@ PAQUETS_DEBIAN=(
     build-essential cmake ninja-build ccache pkg-config git
     juce-modules-source libgtest-dev libgmock-dev libbenchmark-dev python3
     libebur128-dev libsndfile1-dev libfreetype-dev libx11-dev libxrandr-dev libxinerama-dev libxcursor-dev libxext-dev libxtst-dev
-    xvfb xauth xsettingsd clang libclang-rt-dev
+    xvfb xauth xsettingsd clang libclang-rt-dev lilv-utils
 )
 
 # Les paquets du corpus d'instruments (tools/corpus) : tous, ou ceux du sous-ensemble rapide (--sous-ensemble).
 paquets_corpus() { python3 tools/corpus/corpus.py --paquets "$@"; }
 
-# Installe ce qui manque, et seulement ce qui manque (apt-get update seulement dans ce cas).
+# sudo hors de root.
+en_root() {
+    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+# Installe ce qui manque, et seulement ce qui manque (apt-get update seulement dans ce cas). Avec
+# JOURNAL_APT, ce que dit apt va dans ce fichier (sa fin s'affiche s'il échoue).
 installer_paquets() {
     local manquants=()
     for paquet in "${PAQUETS_DEBIAN[@]}" "$@"; do
@@ -19,12 +25,20 @@ installer_paquets() {
             manquants+=("$paquet")
         fi
     done
-    if ((${#manquants[@]})); then
-        echo "Installation : ${manquants[*]}"
-        local sudo=""
-        [ "$(id -u)" -eq 0 ] || sudo="sudo"
-        $sudo apt-get update -qq
-        DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${manquants[@]}"
+    ((${#manquants[@]})) || return 0
+    local journal=/dev/stdout mention=""
+    if [ -n "${JOURNAL_APT:-}" ]; then
+        journal="$JOURNAL_APT"
+        mention=" (journal d'apt : $journal)"
+        mkdir -p "$(dirname "$journal")"
+    fi
+    echo "Installation de ${#manquants[@]} paquet(s) Debian : ${manquants[*]}$mention"
+    if ! (en_root apt-get update -qq &&
+          en_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${manquants[@]}") \
+        >>"$journal" 2>&1; then
+        [ -z "$mention" ] || tail -n 20 "$journal" >&2
+        echo "apt-get a échoué$mention" >&2
+        return 1
     fi
 }
 
@@ -35,20 +49,28 @@ export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
 export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-true}"
 
 # construire DOSSIER [options cmake...] : configure (une fois) et construit en Release avec Ninja ; tout,
-# ou seulement les cibles de CIBLES s'il y en a.
+# ou seulement les cibles de CIBLES s'il y en a. Ninja ne dit que ce que disent les compilateurs : un
+# avertissement se voit. TALVE_AVERTISSEMENTS_ERREURS=ON (la CI) en fait des erreurs.
 construire() {
     local dossier="$1"
     shift
-    cmake -S . -B "$dossier" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
+    cmake -S . -B "$dossier" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DTALVE_AVERTISSEMENTS_ERREURS="${TALVE_AVERTISSEMENTS_ERREURS:-OFF}" "$@" >/dev/null
     # shellcheck disable=SC2086 # CIBLES est une liste de noms
-    cmake --build "$dossier" -j "$(nproc)" ${CIBLES:+--target $CIBLES}
+    cmake --build "$dossier" -j "$(nproc)" ${CIBLES:+--target $CIBLES} -- --quiet
 }
 
-# etape LIBELLÉ COMMANDE... : lance la commande et retient son temps ; bilan_etapes les imprime toutes.
+# version_du_projet DOSSIER_CONSTRUIT : la version que project() (CMakeLists.txt) a donnée à cette construction.
+version_du_projet() {
+    sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$1/CMakeCache.txt"
+}
+
+# etape LIBELLÉ COMMANDE... : annonce l'étape, la lance et retient son temps ; bilan_etapes les imprime toutes.
 DUREES_ETAPES=()
 etape() {
     local libelle="$1" debut=$SECONDS
     shift
+    echo "== $libelle"
     "$@"
     DUREES_ETAPES+=("$(printf '%5d s  %s' $((SECONDS - debut)) "$libelle")")
 }

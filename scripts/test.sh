@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Construit tout et fait passer tous les tests : le cœur, le plug-in dans l'hôte sans tête et
-# l'éditeur, le module Windows sous Wine ; puis le cœur sous AddressSanitizer + UBSan, le moteur
-# et son travailleur sous ThreadSanitizer, et une minute de fuzzing du chargeur d'état.
+# Construit tout et fait passer tous les tests : le cœur, le plug-in (VST3 et LV2) dans l'hôte sans tête
+# et l'éditeur, le module Windows et son installateur sous Wine, le paquet Debian installé puis enlevé ;
+# puis le cœur sous AddressSanitizer + UBSan, le moteur et son travailleur sous ThreadSanitizer, et une
+# minute de fuzzing du chargeur d'état.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/commun.sh
+# Un avertissement du code de Talve fait échouer la CI.
+export TALVE_AVERTISSEMENTS_ERREURS=ON
 
 # Le sous-ensemble du corpus d'instruments que les tests de l'outil talve font reconnaître.
 etape "paquets" installer_paquets $(paquets_corpus --sous-ensemble)
@@ -17,6 +20,9 @@ etape "tests" xvfb-run -a ctest --test-dir build --output-on-failure -j "$(nproc
 en_fond build/torture.log xvfb-run -a ./build/talve_torture --graine 1 --minutes 40
 torture=$!
 etape "Windows sous Wine" ./scripts/test-windows.sh
+# Pendant que la torture finit : le paquet Debian, installé comme par un utilisateur, essayé, puis enlevé.
+etape "paquet Debian" ./scripts/distribution.sh --linux
+etape "paquet Debian installé" ./scripts/essai-paquet-debian.sh "build/distribution/talve_$(version_du_projet build)_amd64.deb"
 etape "torture (fin)" attendre "$torture" build/torture.log
 
 # Les sanitizers de clang. AddressSanitizer + UBSan pour les tests du cœur et la cible libFuzzer du

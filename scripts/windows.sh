@@ -1,11 +1,15 @@
 # Pièces du test Windows : chaîne mingw-w64, libpng et libjpeg compilées pour elle, Wine.
 # shellcheck shell=bash
 
-PAQUETS_WINDOWS=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 libz-mingw-w64-dev dpkg-dev wine wine64)
+PAQUETS_WINDOWS=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 libz-mingw-w64-dev dpkg-dev wine wine64 nsis)
 
 # Les DLL que le module a le droit d'importer : celles de Windows, rien de la chaîne de compilation.
 DLL_SYSTEME=(advapi32 comdlg32 dxgi gdi32 imm32 kernel32 msvcrt ole32 oleaut32 shell32 shlwapi user32
              version wininet winmm ws2_32 wsock32)
+
+# Le paquet VST3 pour Windows, et son module (la DLL que les hôtes chargent).
+PAQUET_WINDOWS=build-windows/Talve_artefacts/Release/VST3/Talve.vst3
+MODULE_WINDOWS="$PAQUET_WINDOWS/Contents/x86_64-win/Talve.vst3"
 
 # Le cache change avec les versions des paquets sources et avec la recette ci-dessous.
 RECETTE_MINGW=1
@@ -91,6 +95,36 @@ bibliotheques_mingw() {
     popd >/dev/null
     rm -rf "$travail"
     touch "$PREFIXE_MINGW/fait"
+}
+
+# Le plug-in, l'hôte console et les tests d'hôte pour Windows dans build-windows (après bibliotheques_mingw).
+construire_windows() {
+    construire build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
+        -DJUCE_DIR="$(dossier_juce)" -DTALVE_MINGW_PREFIX="$PREFIXE_MINGW" -DTALVE_BENCH=OFF
+    verifier_module "$MODULE_WINDOWS"
+}
+
+# Wine dans un préfixe à lui, sans les composants .NET et Gecko qu'il proposerait d'installer.
+preparer_wine() {
+    export WINEPREFIX="$PWD/build-windows/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+}
+
+# Chaque passage a son écran. Le serveur Wine et son bureau s'arrêtent avec lui : un passage suivant
+# qui les trouverait encore là dessinerait sur un écran disparu. SOUS_WINE_ATTENDRE=1 laisse finir les
+# processus que le programme a lancés (le désinstalleur NSIS se relance depuis %TEMP%) avant d'arrêter.
+sous_wine() {
+    local arret="wineserver -k; wineserver -w"
+    if [ "${SOUS_WINE_ATTENDRE:-0}" = 1 ]; then
+        arret="wineserver -w"
+    fi
+    xvfb-run -a -s "-screen 0 1920x1200x24" sh -c "wine \"\$@\"; code=\$?; $arret; exit \$code" wine "$@"
+}
+
+# Le disque Z: de Wine est la racine : pas de winepath, qui lancerait un serveur Wine sans écran.
+chemin_windows() {
+    local chemin
+    chemin="$(realpath -m "$1")"
+    echo "Z:${chemin//\//\\}"
 }
 
 dossier_juce() {

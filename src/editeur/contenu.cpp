@@ -38,6 +38,14 @@ const R boiteReconnaissance{26, 68, 868, 20};
 const R boiteDetail{26, 88, 868, 18};
 constexpr float hauteurEtat = 12.0f, hauteurReconnaissance = 15.0f, hauteurDetail = 12.5f;
 
+// Le format par lequel l'hôte a chargé le plug-in, au pied ; rien hors d'un hôte (les tests).
+juce::String nomFormat(const juce::AudioProcessor& p)
+{
+    return p.wrapperType == juce::AudioProcessor::wrapperType_Undefined
+               ? juce::String()
+               : juce::String(juce::AudioProcessor::getWrapperTypeDescription(p.wrapperType));
+}
+
 // Curseur de pente : case de valeur à droite.
 constexpr int caseLargeur = 86, caseHauteur = 24;
 
@@ -57,6 +65,8 @@ void griser(juce::Component& commande, bool active)
 
 MatchEditor::Contenu::Contenu(MatchProcessor& p)
     : processeur(p),
+      nomDePiste(p.wrapperType != juce::AudioProcessor::wrapperType_LV2),
+      version(texteVersion(JucePlugin_VersionString, nomFormat(p))),
       ligneEtat(policeTitre(hauteurEtat)),
       ligneReconnaissance(policeGrasse(hauteurReconnaissance)),
       ligneDetail(policeSimple(hauteurDetail)),
@@ -180,7 +190,8 @@ void MatchEditor::Contenu::rafraichir()
 void MatchEditor::Contenu::composerTextes()
 {
     const auto textes = composerTextesEtat(affichage, lireEcoute(processeur.moteur),
-                                           juce::roundToInt(valeurBrute(idParametre::famille)), look.palette());
+                                           juce::roundToInt(valeurBrute(idParametre::famille)), look.palette(),
+                                           nomDePiste);
     couleurEtat = textes.couleurEtat;
     progresEtat = textes.progresEtat;
     const auto& p = look.palette();

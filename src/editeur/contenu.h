@@ -53,6 +53,7 @@ public:
     const TexteLisible& lignePastille() const { return ligneEtat; }
     const TexteLisible& ligneInstrument() const { return ligneReconnaissance; }
     const TexteLisible& ligneExplication() const { return ligneDetail; }
+    const juce::String& ligneVersion() const { return version; }
     const Spectre& spectre() const { return vueSpectre; }
     const Affichage& affichageCourant() const { return affichage; }
 
@@ -73,6 +74,9 @@ private:
     };
 
     MatchProcessor& processeur;
+    // L'hôte peut-il donner le nom de la piste ? Pas en LV2, qui n'a pas de moyen pour cela.
+    const bool nomDePiste;
+    const juce::String version;
     Look look;
     Affichage affichage;
     TexteLisible ligneEtat, ligneReconnaissance, ligneDetail;

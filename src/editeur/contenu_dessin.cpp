@@ -30,7 +30,7 @@ constexpr float barreX = 579, barreY = 25, barreLargeurMax = 314, barreHauteur =
 constexpr float alphaBarre = 0.16f;
 const Rf pointEtat{590, 35, 8, 8};
 
-// Le bandeau des commandes, ses étiquettes et le pied.
+// Le bandeau des commandes et ses étiquettes.
 const Rf bandeau{24, 532, 872, 88};
 const Rf contourBandeau{24.5f, 532.5f, 871, 87};
 constexpr float arrondiBandeau = 14.0f, traitBandeau = 1.0f;
@@ -38,7 +38,9 @@ constexpr float hauteurEtiquette = 10.5f;
 const Rf etiquetteInstrument{46, 540, 230, 16};
 const Rf etiquetteCible{302, 540, 190, 16};
 const Rf etiquettePente{510, 540, 170, 16};
-const Rf boitePied{26, 628, 360, 30};
+// Le pied : la promesse, puis la version et le format.
+const Rf boitePromesse{26, 629, 370, 14};
+const Rf boiteVersion{26, 643, 370, 14};
 constexpr float hauteurPied = 11.0f;
 } // namespace
 
@@ -108,8 +110,9 @@ void MatchEditor::Contenu::dessinerBandeau(juce::Graphics& g) const
     g.drawText(utf8(etiquette::pente.ecrits), etiquettePente, juce::Justification::centredLeft, true);
 
     g.setFont(policeSimple(hauteurPied));
-    g.drawText(utf8("phase minimale · aucune latence · même volume avec ou sans"), boitePied,
+    g.drawText(utf8("phase minimale · aucune latence · même volume avec ou sans"), boitePromesse,
                juce::Justification::centredLeft, true);
+    g.drawText(version, boiteVersion, juce::Justification::centredLeft, true);
 }
 
 } // namespace talve

@@ -17,4 +17,9 @@ juce::String texteNiveau(float v)
     return v > seuilPlus ? "+" + nombre : nombre.replace("-", utf8("−"));
 }
 
+juce::String texteVersion(const juce::String& version, const juce::String& format)
+{
+    return "Talve " + version + (format.isEmpty() ? juce::String() : utf8(" · ") + format);
+}
+
 } // namespace talve

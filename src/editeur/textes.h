@@ -13,4 +13,8 @@ juce::String texteNombre(double x, int decimales);
 // Étiquette d'une ligne de niveau : « +6 », « 0 », « −9 » avec le vrai signe moins.
 juce::String texteNiveau(float niveauDb);
 
+// La seconde ligne du pied : le nom et la version, puis le format par lequel l'hôte a chargé le plug-in
+// (rien hors d'un hôte).
+juce::String texteVersion(const juce::String& version, const juce::String& format);
+
 } // namespace talve

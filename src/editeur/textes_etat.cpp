@@ -71,9 +71,11 @@ void poserEtat(TextesEtat& t, const Affichage& a, bool ecoute, const Palette& p)
     }
 }
 
-juce::String reconnaissance(const Releve& r, int familleChoisie)
+juce::String reconnaissance(const Releve& r, int familleChoisie, bool nomDePiste)
 {
     const auto& appris = r.copieAppris;
+    if (!appris.appris && !nomDePiste)
+        return utf8("Piste sans nom : en LV2, l'hôte ne le transmet pas");
     if (!appris.appris)
         return r.nomPiste.empty() ? juce::String("Piste sans nom")
                                   : utf8("Piste « ") + utf8(r.nomPiste.c_str()) + utf8(" »");
@@ -108,7 +110,7 @@ juce::String pertes(const Releve& r)
     return utf8(" (") + texteNombre(secondes, 1) + utf8(" s de son perdues : le plug-in n'a pas suivi)");
 }
 
-juce::String detail(const Affichage& a)
+juce::String detail(const Affichage& a, bool nomDePiste)
 {
     const auto& r = a.releve;
     const auto& appris = r.copieAppris;
@@ -120,6 +122,9 @@ juce::String detail(const Affichage& a)
     const auto& refus = a.erreurReference.empty() ? r.erreurReference : a.erreurReference;
     if (!refus.empty())
         return utf8("Référence refusée : ") + utf8(refus.c_str()) + ".";
+    if (!appris.appris && !nomDePiste)
+        return utf8("Je reconnaîtrai l'instrument au son seul, à la fin de l'écoute (sans nom de piste en LV2). "
+                    "Les silences ne comptent pas.");
     if (!appris.appris)
         return utf8("Je reconnaîtrai l'instrument à la fin de l'écoute (le nom de la piste d'abord, puis le son). "
                     "Les silences ne comptent pas.");
@@ -130,12 +135,13 @@ juce::String detail(const Affichage& a)
 }
 }
 
-TextesEtat composerTextesEtat(const Affichage& affichage, bool ecoute, int familleChoisie, const Palette& palette)
+TextesEtat composerTextesEtat(const Affichage& affichage, bool ecoute, int familleChoisie, const Palette& palette,
+                              bool nomDePiste)
 {
     TextesEtat t;
     poserEtat(t, affichage, ecoute, palette);
-    t.ligneReconnaissance = reconnaissance(affichage.releve, familleChoisie);
-    t.ligneDetail = detail(affichage);
+    t.ligneReconnaissance = reconnaissance(affichage.releve, familleChoisie, nomDePiste);
+    t.ligneDetail = detail(affichage, nomDePiste);
     return t;
 }
 

@@ -17,7 +17,9 @@ struct TextesEtat {
     float progresEtat = -1.0f; // 0 à 1, négatif sans barre
 };
 
-// famille : le paramètre « famille » arrondi ; ecoute : le drapeau d'écoute du moteur.
-TextesEtat composerTextesEtat(const Affichage& affichage, bool ecoute, int famille, const Palette& palette);
+// famille : le paramètre « famille » arrondi ; ecoute : le drapeau d'écoute du moteur ; nomDePiste :
+// l'hôte peut donner le nom de la piste (pas en LV2, qui n'a pas de moyen pour cela).
+TextesEtat composerTextesEtat(const Affichage& affichage, bool ecoute, int famille, const Palette& palette,
+                              bool nomDePiste = true);
 
 } // namespace talve

@@ -413,9 +413,11 @@ TEST(Dessin, VersUneReference)
     // Là où la référence n'a rien, la piste n'est pas tirée vers elle : l'écart y est nul.
     const Bandes sansAigus = limite(reference, 20, 2000);
     const auto e = dessinerEtapes(piste, absent(), false, mix, 1.0, Visee::versReference(sansAigus), fs48);
-    for (int j = e.dessin.zoneBas; j <= e.dessin.zoneHaut; ++j)
-        if (frequenceBande(j) > 3000)
+    for (int j = e.dessin.zoneBas; j <= e.dessin.zoneHaut; ++j) {
+        if (frequenceBande(j) > 3000) {
             EXPECT_EQ(e.dessin.visee[static_cast<size_t>(j)], e.dessin.lisse[static_cast<size_t>(j)]) << j;
+        }
+    }
 }
 
 // Vers une référence, l'écart entier est corrigé, pente comprise : la correction brute est exactement ce qui
@@ -460,8 +462,9 @@ TEST(Dessin, VersUneReferenceLEcartEntier)
             }
             auDelaDeLaPlage |= frequenceBande(j) > 2 * zoneFamille(c.famille).pleinHaut && e.brute[i] > 1;
         }
-        if (c.famille == voix)
+        if (c.famille == voix) {
             EXPECT_TRUE(auDelaDeLaPlage);
+        }
         if (c.sansAccentuationHz > 0) {
             const auto j = static_cast<size_t>(std::lround(bandesParOctave * std::log2(c.sansAccentuationHz / 20.0)));
             EXPECT_GT(d.visee[j] - d.lisse[j], 1.0f);
@@ -479,10 +482,11 @@ TEST(Dessin, VersUneReferenceLEcartEntier)
     for (int j = e.dessin.zoneBas; j <= e.dessin.zoneHaut; ++j) {
         const auto i = static_cast<size_t>(j);
         const double voulu = e.dessin.visee[i] - e.dessin.lisse[i];
-        if (std::abs(j - fondamentale) <= 3)
+        if (std::abs(j - fondamentale) <= 3) {
             EXPECT_GE(e.brute[i], -1.5f) << j;
-        else if (voulu < 0)
+        } else if (voulu < 0) {
             EXPECT_NEAR(e.brute[i], voulu, 1e-4) << j;
+        }
     }
     EXPECT_LT(e.dessin.visee[static_cast<size_t>(fondamentale)] - e.dessin.lisse[static_cast<size_t>(fondamentale)], -6);
 }

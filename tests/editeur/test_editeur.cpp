@@ -179,5 +179,49 @@ TEST(OuvertureEditeur, OuvrirEtFermerPlusieursFoisNeLaisseRien)
     }
 }
 
+// Le pied dit la version (celle du projet) et le format chargé ; en LV2, qui ne transmet pas le nom de la
+// piste, les lignes sous l'en-tête disent que la reconnaissance se fiera au son.
+TEST(EditeurSelonLeFormat, PiedEtReconnaissance)
+{
+    struct Cas {
+        juce::AudioProcessor::WrapperType format;
+        const char* nomFormat;
+        const char* reconnaissance;
+        const char* detail;
+        const char* capture;
+    };
+    const Cas cas[] = {
+        {juce::AudioProcessor::wrapperType_VST3, " · VST3", "Piste sans nom",
+         "Je reconnaîtrai l'instrument à la fin de l'écoute (le nom de la piste d'abord, puis le son). "
+         "Les silences ne comptent pas.", nullptr},
+        {juce::AudioProcessor::wrapperType_LV2, " · LV2", "Piste sans nom : en LV2, l'hôte ne le transmet pas",
+         "Je reconnaîtrai l'instrument au son seul, à la fin de l'écoute (sans nom de piste en LV2). "
+         "Les silences ne comptent pas.", "contenu_lv2.png"},
+        {juce::AudioProcessor::wrapperType_Undefined, "", "Piste sans nom",
+         "Je reconnaîtrai l'instrument à la fin de l'écoute (le nom de la piste d'abord, puis le son). "
+         "Les silences ne comptent pas.", nullptr},
+    };
+    for (const auto& c : cas) {
+        juce::AudioProcessor::setTypeOfNextNewPlugin(c.format);
+        MatchProcessor processeur;
+        juce::AudioProcessor::setTypeOfNextNewPlugin(juce::AudioProcessor::wrapperType_Undefined);
+        MatchEditor editeur{processeur, [] { return true; }};
+        auto& contenu = editeur.contenuEditeur();
+        contenu.composerTextes();
+        EXPECT_EQ(contenu.ligneVersion(), "Talve " TALVE_VERSION + utf8(c.nomFormat)) << c.nomFormat;
+        EXPECT_EQ(contenu.ligneInstrument().texte(), utf8(c.reconnaissance)) << c.nomFormat;
+        EXPECT_EQ(contenu.ligneExplication().texte(), utf8(c.detail)) << c.nomFormat;
+        if (c.capture != nullptr) {
+            const auto image = contenu.createComponentSnapshot(contenu.getLocalBounds());
+            const auto fichier = juce::File(TALVE_CAPTURES).getChildFile(c.capture);
+            fichier.getParentDirectory().createDirectory();
+            fichier.deleteFile();
+            juce::FileOutputStream flux(fichier);
+            ASSERT_TRUE(flux.openedOk()) << fichier.getFullPathName();
+            ASSERT_TRUE(juce::PNGImageFormat().writeImageToStream(image, flux));
+        }
+    }
+}
+
 } // namespace
 } // namespace talve

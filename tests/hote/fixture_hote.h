@@ -5,12 +5,13 @@
 
 namespace talve::hote {
 
-// Charge le vrai paquet, en stéréo, préparé à 48 kHz, rendu hors ligne comme un export : le plug-in
-// y attend son travailleur, les tests ne dépendent ni de l'horloge ni de la charge de la machine.
-inline std::unique_ptr<HoteSansTete> chargerHorsLigne(int blocMax = 512)
+// Charge le vrai paquet (le VST3 construit, sauf autre chemin), en stéréo, préparé à 48 kHz, rendu hors
+// ligne comme un export : le plug-in y attend son travailleur, les tests ne dépendent ni de l'horloge ni
+// de la charge de la machine.
+inline std::unique_ptr<HoteSansTete> chargerHorsLigne(int blocMax = 512, const juce::String& paquet = cheminPaquetParDefaut())
 {
     juce::String erreur;
-    auto h = HoteSansTete::charger(cheminPaquetParDefaut(), erreur);
+    auto h = HoteSansTete::charger(paquet, erreur);
     EXPECT_NE(h, nullptr) << erreur;
     if (h == nullptr || !h->disposer(2, 2))
         return nullptr;

@@ -32,6 +32,8 @@ const CasErreur casErreurs[] = {
     {"sans_commande", [](const Dossier&) { return std::vector<std::string>{}; }, Code::usage, "Il manque la commande"},
     {"option_inconnue", [](const Dossier& d) { bonnePiste(d); return rendu(d, {"--vite"}); }, Code::usage,
      "Option inconnue"},
+    {"version_sans_autre_option", [](const Dossier&) { return std::vector<std::string>{"--version", "--json"}; },
+     Code::usage, "ne s'applique pas à « --version »"},
     {"amount_hors_plage", [](const Dossier& d) { bonnePiste(d); return rendu(d, {"--amount", "300"}); }, Code::usage,
      "de 0 à 200"},
     {"famille_inconnue", [](const Dossier& d) { bonnePiste(d); return rendu(d, {"--famille", "theremine"}); },
@@ -49,6 +51,18 @@ const CasErreur casErreurs[] = {
          return rendu(d);
      },
      Code::entreeIllisible, "est vide (0 octet)"},
+    {"paquet_introuvable",
+     [](const Dossier& d) {
+         bonnePiste(d);
+         return rendu(d, {"--plugin", d.chemin("ancien/Talve.vst3")});
+     },
+     Code::paquetIntrouvable, "ancien/Talve.vst3"},
+    {"paquet_lv2",
+     [](const Dossier& d) {
+         bonnePiste(d);
+         return rendu(d, {"--plugin", d.chemin("Talve.lv2")});
+     },
+     Code::usage, "en VST3"},
     {"pas_de_l_audio",
      [](const Dossier& d) {
          (d / "piste.wav").replaceWithText("ceci n'est pas un son\n");

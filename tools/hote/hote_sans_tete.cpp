@@ -3,6 +3,9 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include "analyse/cible.h"
+#if JUCE_PLUGINHOST_LV2
+#include "hote/format_lv2.h"
+#endif
 #include "familles/familles.h"
 #include "moteur/quantite.h"
 #include "processeur/parametres.h"
@@ -50,6 +53,13 @@ juce::String identifiantVst3(const juce::String& id)
     return juce::String(static_cast<juce::uint32>(id.hashCode()) & 0x7fffffffu);
 }
 
+// Identifiant que l'hébergement LV2 de JUCE donne à une propriété du plug-in (« patch:writable ») :
+// son URI, celui du plug-in suivi de l'identifiant texte.
+juce::String identifiantLv2(const juce::PluginDescription& d, const juce::String& id)
+{
+    return "des:" + d.fileOrIdentifier + ":" + id;
+}
+
 const char* const nomEtatHote = "VST3PluginState";
 const char* const nomEtatComposant = "IComponent";
 
@@ -64,29 +74,40 @@ Session::Session()
 
 Session::~Session() = default;
 
-juce::String cheminPaquetParDefaut()
-{
-    return TALVE_PAQUET_VST3;
-}
-
 std::unique_ptr<HoteSansTete> HoteSansTete::charger(const juce::String& cheminPaquet, juce::String& erreur)
 {
-    juce::VST3PluginFormat format;
+    std::unique_ptr<juce::AudioPluginFormat> format;
+    juce::String identifiant = cheminPaquet;
+#if JUCE_PLUGINHOST_LV2
+    const bool lv2 = lv2::estPaquet(cheminPaquet);
+    if (lv2) {
+        auto formatLv2 = std::make_unique<juce::LV2PluginFormat>();
+        identifiant = lv2::preparer(*formatLv2, juce::File(cheminPaquet), erreur);
+        if (identifiant.isEmpty())
+            return nullptr;
+        format = std::move(formatLv2);
+    }
+#else
+    const bool lv2 = false;
+#endif
+    if (format == nullptr)
+        format = std::make_unique<juce::VST3PluginFormat>();
     juce::OwnedArray<juce::PluginDescription> trouves;
-    format.findAllTypesForFile(trouves, cheminPaquet);
+    format->findAllTypesForFile(trouves, identifiant);
     if (trouves.isEmpty()) {
-        erreur = "aucun plug-in VST3 dans " + cheminPaquet;
+        erreur = "aucun plug-in " + format->getName() + " dans " + cheminPaquet;
         return nullptr;
     }
     const auto description = *trouves[0];
-    auto instance = format.createInstanceFromDescription(description, 48000.0, 512, erreur);
+    auto instance = format->createInstanceFromDescription(description, 48000.0, 512, erreur);
     if (instance == nullptr)
         return nullptr;
-    return std::unique_ptr<HoteSansTete>(new HoteSansTete(std::move(instance), description));
+    return std::unique_ptr<HoteSansTete>(new HoteSansTete(std::move(instance), description, lv2));
 }
 
-HoteSansTete::HoteSansTete(std::unique_ptr<juce::AudioPluginInstance> instance, juce::PluginDescription description)
-    : plugin(std::move(instance)), desc(std::move(description))
+HoteSansTete::HoteSansTete(std::unique_ptr<juce::AudioPluginInstance> instance, juce::PluginDescription description,
+                           bool enLv2)
+    : plugin(std::move(instance)), desc(std::move(description)), lv2(enLv2)
 {
 }
 
@@ -117,10 +138,14 @@ void HoteSansTete::preparer(double frequence, int blocMax)
 
 juce::AudioProcessorParameter* HoteSansTete::parametre(const juce::String& id) const
 {
-    const auto vst3 = identifiantVst3(id);
+    // En LV2, l'hôte tient le bypass par le port « enabled », que l'enveloppe de JUCE recopie dans le
+    // paramètre à chaque bloc.
+    if (lv2 && id == idParametre::bypass)
+        return plugin->getBypassParameter();
+    const auto identifiant = lv2 ? identifiantLv2(desc, id) : identifiantVst3(id);
     for (auto* p : plugin->getParameters())
         if (auto* hp = dynamic_cast<juce::HostedAudioProcessorParameter*>(p))
-            if (hp->getParameterID() == vst3)
+            if (hp->getParameterID() == identifiant)
                 return p;
     return nullptr;
 }
@@ -141,14 +166,24 @@ float HoteSansTete::valeur(const juce::String& id) const
 
 juce::String HoteSansTete::texte(const juce::String& id) const
 {
-    auto* p = parametre(id);
-    return p->getText(p->getValue(), 1024);
+    return texteNormalise(id, parametre(id)->getValue());
 }
 
 juce::String HoteSansTete::texte(const juce::String& id, float valeurPropre) const
 {
     const auto& plage = plageDe(id);
-    return parametre(id)->getText((valeurPropre - plage.min) / (plage.max - plage.min), 1024);
+    return texteNormalise(id, (valeurPropre - plage.min) / (plage.max - plage.min));
+}
+
+juce::String HoteSansTete::texteNormalise(const juce::String& id, float normalisee) const
+{
+    constexpr int longueurMax = 1024;
+    const auto t = parametre(id)->getText(normalisee, longueurMax);
+#if JUCE_PLUGINHOST_LV2
+    if (lv2)
+        return lv2::texteDePoint(t);
+#endif
+    return t;
 }
 
 float HoteSansTete::depuisTexte(const juce::String& id, const juce::String& t) const
@@ -188,6 +223,10 @@ void HoteSansTete::restaurerHote(const juce::MemoryBlock& etat)
 
 juce::MemoryBlock HoteSansTete::etat()
 {
+#if JUCE_PLUGINHOST_LV2
+    if (lv2)
+        return lv2::etatPlugin(etatHote());
+#endif
     juce::MemoryBlock composant;
     const auto bloc = etatHote();
     if (const auto xml = juce::AudioProcessor::getXmlFromBinary(bloc.getData(), static_cast<int>(bloc.getSize())))
@@ -207,6 +246,12 @@ juce::MemoryBlock HoteSansTete::etatHoteAutour(const juce::MemoryBlock& etatPlug
 
 void HoteSansTete::restaurer(const juce::MemoryBlock& etatPlugin)
 {
+#if JUCE_PLUGINHOST_LV2
+    if (lv2) {
+        restaurerHote(lv2::remplacerEtatPlugin(etatHote(), etatPlugin));
+        return;
+    }
+#endif
     restaurerHote(etatHoteAutour(etatPlugin));
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// Un hôte VST3 minimal et sans fenêtre : il charge le paquet construit comme le ferait une
+// Un hôte VST3 et LV2 minimal et sans fenêtre : il charge le paquet construit comme le ferait une
 // station audio et le pilote (préparation, paramètres, nom de piste, audio, état).
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -17,16 +17,24 @@ private:
     juce::ScopedJuceInitialiser_GUI juce;
 };
 
-// Chemin du paquet construit avec ce programme.
-juce::String cheminPaquetParDefaut();
+// Chemin du paquet VST3 construit avec ce programme, et sous Linux du paquet LV2 construit à côté : pour
+// les tests et l'hôte console, que la construction renseigne (jamais compilés dans l'outil installé).
+#ifdef TALVE_PAQUET_VST3
+inline juce::String cheminPaquetParDefaut() { return TALVE_PAQUET_VST3; }
+#endif
+#ifdef TALVE_PAQUET_LV2
+inline juce::String cheminPaquetLv2ParDefaut() { return TALVE_PAQUET_LV2; }
+#endif
 
 class HoteSansTete {
 public:
-    // nullptr et un message dans erreur si le paquet ne se charge pas.
+    // nullptr et un message dans erreur si le paquet ne se charge pas. Un dossier « .lv2 » est chargé
+    // en LV2, tout autre chemin en VST3.
     static std::unique_ptr<HoteSansTete> charger(const juce::String& cheminPaquet, juce::String& erreur);
     ~HoteSansTete();
 
     const juce::PluginDescription& description() const { return desc; }
+    bool enLv2() const { return lv2; }
     juce::AudioPluginInstance& instance() { return *plugin; }
 
     // Propose une disposition d'entrées/sorties (0 = pas de bus) ; faux si le plug-in la refuse.
@@ -60,10 +68,13 @@ public:
     static void pomper(int millisecondes);
 
 private:
-    explicit HoteSansTete(std::unique_ptr<juce::AudioPluginInstance> instance, juce::PluginDescription description);
+    juce::String texteNormalise(const juce::String& id, float normalisee) const;
+
+    HoteSansTete(std::unique_ptr<juce::AudioPluginInstance> instance, juce::PluginDescription description, bool lv2);
 
     std::unique_ptr<juce::AudioPluginInstance> plugin;
     juce::PluginDescription desc;
+    bool lv2;
     juce::MidiBuffer midiVide;
 };
 

@@ -24,7 +24,7 @@ int main(int argc, char* argv[])
         return 1;
     }
     const auto& d = hote->description();
-    afficher("Paquet      : ", chemin);
+    afficher("Paquet      : ", chemin + (hote->enLv2() ? " (LV2)" : " (VST3)"));
     afficher("Plug-in     : ", d.name + " par " + d.manufacturerName + ", version " + d.version);
     afficher("Catégorie   : ", d.category + (d.isInstrument ? " (instrument)" : " (effet)"));
     auto& p = hote->instance();

@@ -13,7 +13,7 @@ namespace {
 constexpr size_t colonneAide = 26, colonneFamilles = 34, largeurAide = 100;
 // Devant « ; », pour que la coupure des lignes ne l'isole pas en tête de ligne.
 const std::string insecable = "\xc2\xa0";
-const Commande commandes[] = {Commande::analyse, Commande::rendu, Commande::lot};
+const Commande commandes[] = {Commande::analyse, Commande::rendu, Commande::lot, Commande::version};
 
 std::string usage(Commande c)
 {
@@ -21,11 +21,15 @@ std::string usage(Commande c)
         return "talve analyse ENTREE [options]";
     if (c == Commande::rendu)
         return "talve rendu ENTREE SORTIE [options]";
+    if (c == Commande::version)
+        return "talve --version [--plugin PAQUET]";
     return "talve lot DOSSIER_ENTREE DOSSIER_SORTIE [options]";
 }
 
 std::string resume(Commande c)
 {
+    if (c == Commande::version)
+        return "Dit la version de l'outil et le paquet du plug-in qu'il chargerait.";
     if (c == Commande::analyse)
         return "Fait écouter ENTREE au plug-in (rejouée jusqu'à la fin de son écoute) et dit ce qu'il a appris.";
     if (c == Commande::rendu)

@@ -20,7 +20,7 @@ const char* const finDesOptions = "--";
 
 std::optional<Commande> commandeNommee(const std::string& nom)
 {
-    for (const auto c : {Commande::analyse, Commande::rendu, Commande::lot})
+    for (const auto c : {Commande::analyse, Commande::rendu, Commande::lot, Commande::version})
         if (nom == nomCommande(c))
             return c;
     return std::nullopt;
@@ -108,7 +108,7 @@ Options lireArguments(int argc, const char* const* argv)
         o.donnees.push_back(nom);
     }
 
-    const size_t attendus = o.commande == Commande::analyse ? 1 : 2;
+    const size_t attendus = o.commande == Commande::version ? 0 : o.commande == Commande::analyse ? 1 : 2;
     if (positionnels.size() > attendus)
         refuser("Argument de trop : « " + positionnels[attendus] + " ».", o.commande);
     if (positionnels.size() < attendus)
@@ -116,7 +116,8 @@ Options lireArguments(int argc, const char* const* argv)
                 : attendus == 2 ? "Il faut un fichier d'entrée et un fichier de sortie."
                                 : "Il faut un fichier d'entrée.",
                 o.commande);
-    o.entree = positionnels[0];
+    if (attendus >= 1)
+        o.entree = positionnels[0];
     if (attendus == 2)
         o.sortie = positionnels[1];
     // Une pente donnée seule veut dire la pente libre.

@@ -6,7 +6,7 @@
 
 namespace talve::cli {
 
-enum class Commande { aide, analyse, rendu, lot };
+enum class Commande { aide, version, analyse, rendu, lot };
 
 struct Options {
     Commande commande = Commande::aide;
@@ -22,6 +22,7 @@ struct Options {
     bool silencieux = false;
     std::optional<std::string> etat, etatSortie, capture;
     std::optional<std::string> reference; // un fichier dont le spectre devient la cible
+    std::optional<std::string> plugin;    // le paquet à charger, à la place de celui que l'outil trouve
     // lot : fichiers traités en même temps, ce que chaque rendu écrit en plus de l'audio, et l'extension
     // (donc le format) des rendus.
     int travaux = 0; // 0 : autant que de cœurs

@@ -16,6 +16,7 @@
 #include "talve/formats_audio.h"
 #include "talve/mots.h"
 #include "talve/options.h"
+#include "talve/paquet.h"
 #include "talve/processus.h"
 #include "talve/progression.h"
 
@@ -57,14 +58,15 @@ std::string raisonDe(const Lancement& l)
     return derniere;
 }
 
-std::vector<std::string> argumentsRendu(const Options& o, const juce::File& entree, const juce::File& dossierSortie)
+std::vector<std::string> argumentsRendu(const Options& o, const std::string& paquet, const juce::File& entree,
+                                        const juce::File& dossierSortie)
 {
     const auto nom = entree.getFileNameWithoutExtension();
     const auto vers = [&](const char* extension) {
         return dossierSortie.getChildFile(nom + extension).getFullPathName().toStdString();
     };
     std::vector<std::string> a{"rendu", entree.getFullPathName().toStdString(), vers(("." + o.formatLot).c_str()),
-                               "--piste", nom.toStdString(), "--json"};
+                               "--piste", nom.toStdString(), "--json", "--plugin", paquet};
     if (o.amount)
         a.insert(a.end(), {"--amount", std::to_string(*o.amount)});
     if (o.cible)
@@ -97,13 +99,15 @@ void refuserLesHomonymes(std::vector<Resultat>& resultats)
 
 void rendreTout(const Options& o, std::vector<Resultat>& resultats, const juce::File& dossierSortie)
 {
+    // Cherché une fois : chaque rendu charge le même paquet.
+    const auto paquet = paquetAcharger(o.plugin);
     const auto programme = cheminDuProgramme();
     std::atomic<size_t> prochain{0}, finis{0};
     const auto travailler = [&] {
         for (size_t i = prochain++; i < resultats.size(); i = prochain++) {
             auto& r = resultats[i];
             if (r.raison.empty()) {
-                const auto l = lancerProgramme(programme, argumentsRendu(o, r.entree, dossierSortie));
+                const auto l = lancerProgramme(programme, argumentsRendu(o, paquet, r.entree, dossierSortie));
                 r.reussi = l.code == 0;
                 if (r.reussi)
                     r.rapport = juce::JSON::parse(juce::String::fromUTF8(l.sortie.c_str()));

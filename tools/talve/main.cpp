@@ -16,6 +16,7 @@
 #include "talve/formats_audio.h"
 #include "talve/lot.h"
 #include "talve/mesure_sonie.h"
+#include "talve/paquet.h"
 #include "talve/pilote.h"
 #include "talve/piste_absurde.h"
 #include "talve/rapport.h"
@@ -88,6 +89,7 @@ int executer(const Options& o, Avis& avis)
         throw Echec{Code::pasDeSon, "Pas de son : " + o.entree + " reste sous −70 dBFS, le plug-in n'entendrait rien."};
 
     Choix choix;
+    choix.paquet = juce::String::fromUTF8(paquetAcharger(o.plugin).c_str());
     choix.piste = o.piste ? juce::String::fromUTF8(o.piste->c_str()) : entree.getFileNameWithoutExtension();
     choix.amount = auPas("--amount", o.amount, amountPas, "%", avis);
     choix.famille = o.famille;
@@ -149,6 +151,11 @@ int main(int argc, char* argv[])
         const auto options = lireArguments(argc, argv);
         if (options.commande == Commande::aide) {
             std::cout << texteAide(options.aideDe);
+            return 0;
+        }
+        if (options.commande == Commande::version) {
+            const auto paquet = chercherPaquet(options.plugin).choisi;
+            std::cout << "talve " TALVE_VERSION "\nPaquet : " << (paquet.empty() ? "introuvable" : paquet) << '\n';
             return 0;
         }
         if (options.capture || options.captures)

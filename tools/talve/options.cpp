@@ -95,6 +95,10 @@ const std::vector<DefinitionOption> definitions = {
     {"--reference", pourAnalyse | pourRendu | pourLot, "FICHIER", std::nullopt, "", "",
      "vise le spectre de ce fichier WAV ou AIFF au lieu d'une pente",
      [](Options& o, const DefinitionOption&, const std::string& v) { o.reference = v; }},
+    {"--plugin", pourAnalyse | pourRendu | pourLot | pourVersion, "PAQUET", std::nullopt, "", "",
+     "le paquet Talve.vst3 à charger au lieu de celui que l'outil trouve (à côté de lui, puis dans les "
+     "dossiers VST3) ; aussi par la variable TALVE_PLUGIN ; avec --version, dit lequel serait chargé",
+     [](Options& o, const DefinitionOption&, const std::string& v) { o.plugin = v; }},
     {"--bypass", pourRendu, nullptr, std::nullopt, "", "", "rend le son d'origine ; la courbe apprise reste dans l'état",
      [](Options& o, const DefinitionOption&, const std::string&) { o.bypass = true; }},
     {"--etat", pourRendu, "FICHIER", std::nullopt, "", "",
@@ -148,6 +152,7 @@ unsigned bitCommande(Commande c)
     case Commande::analyse: return pourAnalyse;
     case Commande::rendu: return pourRendu;
     case Commande::lot: return pourLot;
+    case Commande::version: return pourVersion;
     case Commande::aide: return 0;
     }
     return 0;
@@ -159,6 +164,7 @@ const char* nomCommande(Commande c)
     case Commande::analyse: return "analyse";
     case Commande::rendu: return "rendu";
     case Commande::lot: return "lot";
+    case Commande::version: return "--version";
     case Commande::aide: return "aide";
     }
     return "aide";

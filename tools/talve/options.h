@@ -10,7 +10,7 @@
 namespace talve::cli {
 
 // Les commandes auxquelles une option s'applique.
-enum Pour : unsigned { pourAnalyse = 1, pourRendu = 2, pourLot = 4 };
+enum Pour : unsigned { pourAnalyse = 1, pourRendu = 2, pourLot = 4, pourVersion = 8 };
 
 struct Plage {
     double minimum, maximum;

@@ -72,7 +72,7 @@ std::unique_ptr<hote::HoteSansTete> ouvrirPlugin(const juce::MemoryBlock* etatHo
                                                  const PisteAudio& piste)
 {
     juce::String erreur;
-    auto h = hote::HoteSansTete::charger(hote::cheminPaquetParDefaut(), erreur);
+    auto h = hote::HoteSansTete::charger(choix.paquet, erreur);
     if (h == nullptr)
         throw Echec{Code::plugin, "Le plug-in ne se charge pas : " + erreur.toStdString()};
     if (etatHote != nullptr)

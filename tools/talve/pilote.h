@@ -19,6 +19,7 @@ constexpr int tailleBloc = 2048;
 
 // Ce que la ligne de commande demande au plug-in ; ce qui manque reste tel que l'état le donne.
 struct Choix {
+    juce::String paquet; // le paquet du plug-in à charger
     juce::String piste;
     std::optional<float> amount;
     std::optional<int> famille, cible;
