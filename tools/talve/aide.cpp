@@ -49,9 +49,11 @@ size_t largeur(const std::string& s)
     return n;
 }
 
-// tete, puis texte coupé aux espaces et aligné sur la colonne.
-std::string enColonne(std::string tete, const std::string& texte, size_t colonne = colonneAide)
+// tete, puis texte coupé aux espaces et aligné sur la colonne ; jamais de « ; » en tête de ligne.
+std::string enColonne(std::string tete, std::string texte, size_t colonne = colonneAide)
 {
+    for (size_t i; (i = texte.find(" ;")) != std::string::npos;)
+        texte.replace(i, 1, insecable);
     if (texte.empty())
         return tete + "\n";
     if (colonne > 0)
@@ -89,12 +91,12 @@ std::string ligneOption(const DefinitionOption& d, const std::string& pour)
     std::string texte = d.aide;
     const std::string unite = *d.unite != '\0' ? std::string(" ") + d.unite : std::string();
     if (d.plage) {
-        texte += insecable + "; " + colle(plageEnMots(*d.plage, d.unite));
+        texte += " ; " + colle(plageEnMots(*d.plage, d.unite));
         if (d.plage->pas > 0 && d.plage->pas != 1.0)
             texte += ", " + colle("par pas de " + nombreFrancais(d.plage->pas, 1));
     }
     if (!d.defaut.empty())
-        texte += insecable + "; défaut : " + colle(d.defaut + (d.plage ? unite : std::string()));
+        texte += " ; défaut : " + colle(d.defaut + (d.plage ? unite : std::string()));
     if (!pour.empty())
         texte += " [" + pour + "]";
     return enColonne(std::string("  ") + d.nom + (d.valeur != nullptr ? std::string(" ") + d.valeur : ""), texte + ".");
