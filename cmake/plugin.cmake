@@ -45,6 +45,7 @@ target_link_libraries(Talve
     PUBLIC
         talve_coeur
         talve_vues
+        talve_cibles
         juce::juce_recommended_config_flags
         juce::juce_recommended_warning_flags)
 if(WIN32)
