@@ -31,14 +31,14 @@ constexpr float alphaBarre = 0.16f;
 const Rf pointEtat{590, 35, 8, 8};
 
 // Le bandeau des commandes, ses étiquettes et le pied.
-const Rf bandeau{24, 532, 872, 88};
-const Rf contourBandeau{24.5f, 532.5f, 871, 87};
+const Rf bandeau{24, 496, 872, 88};
+const Rf contourBandeau{24.5f, 496.5f, 871, 87};
 constexpr float arrondiBandeau = 14.0f, traitBandeau = 1.0f;
 constexpr float hauteurEtiquette = 10.5f;
-const Rf etiquetteInstrument{46, 540, 230, 16};
-const Rf etiquetteCible{302, 540, 190, 16};
-const Rf etiquettePente{510, 540, 170, 16};
-const Rf boitePied{26, 628, 360, 30};
+const Rf etiquetteInstrument{46, 504, 230, 16};
+const Rf etiquetteCible{302, 504, 190, 16};
+const Rf etiquettePente{510, 504, 170, 16};
+const Rf boitePied{26, 628, 360, 28};
 constexpr float hauteurPied = 11.0f;
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "talve/aide.h"
 
 #include "analyse/cible.h"
+#include "cibles/apprentissage.h"
 #include "editeur/coeur/nombres.h"
 #include "familles/familles.h"
 #include "talve/formats_audio.h"
@@ -13,19 +14,32 @@ namespace {
 constexpr size_t colonneAide = 26, colonneFamilles = 34, largeurAide = 100;
 // Devant « ; », pour que la coupure des lignes ne l'isole pas en tête de ligne.
 const std::string insecable = "\xc2\xa0";
-const Commande commandes[] = {Commande::analyse, Commande::rendu, Commande::lot};
 
 std::string usage(Commande c)
 {
-    if (c == Commande::analyse)
-        return "talve analyse ENTREE [options]";
-    if (c == Commande::rendu)
-        return "talve rendu ENTREE SORTIE [options]";
+    switch (c) {
+    case Commande::analyse: return "talve analyse ENTREE [options]";
+    case Commande::rendu: return "talve rendu ENTREE SORTIE [options]";
+    case Commande::cibleApprendre: return "talve cible apprendre NOM FICHIER… [options]";
+    case Commande::cibleListe: return "talve cible liste [options]";
+    case Commande::cibleSupprimer: return "talve cible supprimer NOM [options]";
+    case Commande::lot:
+    case Commande::aide: break;
+    }
     return "talve lot DOSSIER_ENTREE DOSSIER_SORTIE [options]";
 }
 
 std::string resume(Commande c)
 {
+    if (c == Commande::cibleApprendre)
+        return "Écoute chaque FICHIER (WAV ou AIFF) comme le plug-in écoute une référence et en apprend la cible "
+               "personnelle NOM, chaque fichier pesant autant, puis l'écrit dans la bibliothèque (" +
+               std::string(variableDate) + " en fixe la date).";
+    if (c == Commande::cibleListe)
+        return "Montre les cibles de la bibliothèque, et les fichiers de son dossier qui ne sont pas des cibles "
+               "lisibles, avec leur raison.";
+    if (c == Commande::cibleSupprimer)
+        return "Supprime de la bibliothèque la cible NOM.";
     if (c == Commande::analyse)
         return "Fait écouter ENTREE au plug-in (rejouée jusqu'à la fin de son écoute) et dit ce qu'il a appris.";
     if (c == Commande::rendu)
@@ -160,7 +174,8 @@ std::string texteAide(std::optional<Commande> commande)
 std::string rappelUsage(std::optional<Commande> commande)
 {
     if (!commande)
-        return "Usage : talve analyse|rendu|lot … ; talve --help pour l'aide.";
+        return "Usage : talve analyse|rendu|lot … ou talve cible apprendre|liste|supprimer … ; talve --help pour "
+               "l'aide.";
     return "Usage : " + usage(*commande) + " ; talve " + nomCommande(*commande) + " --help pour les options.";
 }
 

@@ -19,6 +19,7 @@ enum class Code : int {
     lotIncomplet = 12, // au moins un fichier du lot a échoué
     referenceRefusee = 13,
     sonAbsurde = 14, // presque tout le son est absurde (NaN, infinis, au-delà de +60 dBFS)
+    cibleIntrouvable = 15, // aucune cible de ce nom dans la bibliothèque
 };
 
 // Ce qui commence chaque ligne que l'outil écrit sur la sortie d'erreur, avis comme échec.

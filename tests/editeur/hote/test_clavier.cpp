@@ -125,7 +125,21 @@ TEST_F(Clavier, LaTabulationAtteintEtRegleChaqueCommande)
     EXPECT_TRUE(attendreQue([] { return juce::Component::getCurrentlyModalComponent() == nullptr; }));
     EXPECT_TRUE(contenu().reference().erreur().empty());
     EXPECT_FALSE(processeur.moteur.lireReleve().reference.presente);
+    // « Garder comme cible… » demande un nom sans bloquer ; annulé, il ne garde rien. Sans side-chain branché,
+    // « Viser le side-chain » est grisé : la tabulation passe à la liste des cibles.
     contenu().reference().boutonCharger().grabKeyboardFocus();
+    touche(K(K::tabKey));
+    ASSERT_EQ(focus(), &contenu().reference().boutonGarderCible());
+    touche(K(K::returnKey));
+    ASSERT_TRUE(attendreQue([] { return juce::Component::getCurrentlyModalComponent() != nullptr; }))
+        << "le nom de la cible se demande";
+    juce::Component::getCurrentlyModalComponent()->exitModalState(0);
+    EXPECT_TRUE(attendreQue([] { return juce::Component::getCurrentlyModalComponent() == nullptr; }));
+    EXPECT_TRUE(contenu().reference().note().empty());
+    EXPECT_TRUE(contenu().reference().bibliotheque().cibles.empty());
+    contenu().reference().boutonGarderCible().grabKeyboardFocus();
+    touche(K(K::tabKey));
+    ASSERT_EQ(focus(), &contenu().reference().listeCibles());
     touche(K(K::tabKey));
     ASSERT_EQ(focus(), &contenu().reference().interrupteur());
     touche(K(K::spaceKey));
