@@ -59,15 +59,14 @@ void poserEtat(TextesEtat& t, const Affichage& a, bool ecoute, const Palette& p)
     } else if (ecoute && r.reecoute) {
         t.etat = EtatPastille::reecoute;
         compte(utf8("JE RÉÉCOUTE… "), r.secondes);
-    } else if (ecoute && r.secondes < secondesSansSon) {
-        enAttente();
-    } else if (ecoute) {
+    } else if (ecoute && r.secondes >= secondesSansSon) {
         t.etat = EtatPastille::ecoute;
         compte(utf8("J'ÉCOUTE… "), r.secondes);
     } else if (r.referenceEnEcoute) {
+        // Tant que la piste n'a pas de son, ce que le travailleur écoute pour la référence se dit à sa place.
         t.etat = EtatPastille::reference;
         compte(ecouteDeReference(r), r.secondesReference);
-    } else if (!a.courbePresente) {
+    } else if (ecoute || !a.courbePresente) {
         enAttente();
     } else if (a.fondu < fonduFini) {
         t.etat = EtatPastille::pose;
