@@ -218,9 +218,10 @@ void CommandesReference::actualiser(const Releve& releve, bool sideChainBranche)
         messageVu = releve.messageReference;
         relireBibliotheque();
     }
-    // La liste montre la cible en place, s'il y en a une ; sinon ce qu'elle tient.
+    // La liste montre la cible visée, s'il y en a une ; sinon ce qu'elle tient. Une cible en place mais pas visée
+    // n'y est pas choisie : la choisir la vise.
     int visee = 0;
-    if (releve.reference.presente && releve.reference.provenance == Provenance::cible)
+    if (viseLaReference(releve) && releve.reference.provenance == Provenance::cible)
         for (size_t i = 0; i < lue.cibles.size() && visee == 0; ++i)
             if (lue.cibles[i].cible.nom == releve.reference.nom)
                 visee = static_cast<int>(i) + 1;

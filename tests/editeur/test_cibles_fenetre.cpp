@@ -216,7 +216,8 @@ TEST_F(CiblesFenetre, PlusieursFichiersApprennentUneCibleSansBloquer)
     rafraichir();
     EXPECT_TRUE(fs::exists(dossierCibles() / "trois-mixes.cible"));
     ASSERT_EQ(commandes().listeCibles().getNumItems(), 1);
-    EXPECT_EQ(commandes().listeCibles().getText(), "Trois mixes") << "la cible apprise est en place";
+    EXPECT_EQ(commandes().listeCibles().getItemText(0), "Trois mixes");
+    EXPECT_EQ(processeur.moteur.lireReleve().reference.nom, "Trois mixes") << "la cible apprise est en place";
     EXPECT_TRUE(detail().startsWith(utf8("Cible « Trois mixes » apprise de 3 fichiers"))) << detail();
     dossier.deleteRecursively();
 }

@@ -21,7 +21,35 @@ juce::File dossierNeuf()
 
 Dossier::Dossier() : racine(dossierNeuf()) {}
 
+juce::MemoryBlock enveloppeDe(const juce::MemoryBlock& etatPlugin)
+{
+    constexpr size_t entete = 8, octetNul = 1;
+    const auto longueur = juce::ByteOrder::littleEndianInt(juce::addBytesToPointer(etatPlugin.getData(), 4));
+    return juce::MemoryBlock(etatPlugin.getData(), entete + longueur + octetNul);
+}
+
 Dossier::~Dossier() { racine.deleteRecursively(); }
+
+juce::MemoryBlock projetApresEcoute(MatchProcessor& processeur, const juce::File& fichier)
+{
+    constexpr int bloc = 512;
+    const auto piste = lireWav(fichier);
+    const int longueur = piste.echantillons.getNumSamples();
+    juce::AudioBuffer<float> tampon(2, bloc);
+    juce::MidiBuffer midi;
+    juce::MemoryBlock projet;
+    for (int position = 0; projet.isEmpty() && longueur > 0;) {
+        for (int c = 0; c < 2; ++c)
+            for (int i = 0; i < bloc; ++i)
+                tampon.setSample(c, i, piste.echantillons.getSample(std::min(c, piste.echantillons.getNumChannels() - 1),
+                                                                    (position + i) % longueur));
+        position = (position + bloc) % longueur;
+        processeur.processBlock(tampon, midi);
+        if (processeur.moteur.apprisAEnregistrer().appris)
+            processeur.getStateInformation(projet);
+    }
+    return projet;
+}
 
 juce::AudioBuffer<float> pisteInegale(int canaux, double frequence, double secondes, juce::int64 graine,
                                       const std::vector<hote::Bosse>& forme)

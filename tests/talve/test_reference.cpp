@@ -57,15 +57,6 @@ TEST_F(ReferenceVisee, LaPisteSeRapprocheDeLaReferenceASonieEgale)
     EXPECT_NE(json(sans.sortie)["gainsDb"], rapport["gainsDb"]);
 }
 
-// L'état propre du plug-in dans celui que l'hôte enregistre : l'enveloppe seule, sans ce que l'enveloppe
-// VST3 de JUCE ajoute derrière.
-juce::MemoryBlock enveloppeDe(const juce::MemoryBlock& etatPlugin)
-{
-    constexpr size_t entete = 8, octetNul = 1;
-    const auto longueur = juce::ByteOrder::littleEndianInt(juce::addBytesToPointer(etatPlugin.getData(), 4));
-    return juce::MemoryBlock(etatPlugin.getData(), entete + longueur + octetNul);
-}
-
 TEST_F(ReferenceVisee, LaMemeReferenceDansLePluginEtDansLOutilFaitLeMemeProjet)
 {
     const auto l = lancer({"rendu", dossier->chemin("Lead Vox.wav"), dossier->chemin("outil.wav"), "--reference",
@@ -84,22 +75,7 @@ TEST_F(ReferenceVisee, LaMemeReferenceDansLePluginEtDansLOutilFaitLeMemeProjet)
     for (const auto& [id, valeur] : {std::pair{idParametre::amount, 0.5f}, std::pair{idParametre::reference, 1.0f}})
         processeur.parametres.getParameter(id)->setValueNotifyingHost(valeur);
     ASSERT_EQ(processeur.chargerReference(*dossier / "ma reference.wav"), "");
-    const auto piste = lireWav(*dossier / "Lead Vox.wav");
-    const int longueur = piste.echantillons.getNumSamples();
-    juce::AudioBuffer<float> bloc(2, 512);
-    juce::MidiBuffer midi;
-    juce::MemoryBlock parPlugin;
-    // La piste en boucle, par blocs de 512 comme l'outil la joue.
-    for (int position = 0; parPlugin.isEmpty();) {
-        for (int c = 0; c < 2; ++c)
-            for (int i = 0; i < 512; ++i)
-                bloc.setSample(c, i, piste.echantillons.getSample(c, (position + i) % longueur));
-        position = (position + 512) % longueur;
-        processeur.processBlock(bloc, midi);
-        if (processeur.moteur.apprisAEnregistrer().appris)
-            processeur.getStateInformation(parPlugin);
-    }
-    EXPECT_EQ(parPlugin, parOutil);
+    EXPECT_EQ(projetApresEcoute(processeur, *dossier / "Lead Vox.wav"), parOutil);
 }
 
 } // namespace
