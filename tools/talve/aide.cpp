@@ -153,7 +153,7 @@ std::string texteAide(std::optional<Commande> commande)
     if (!commande)
         texte += " (entre crochets, les commandes qui les prennent)";
     texte += " :\n";
-    bool avecFamilles = false;
+    bool avecFamilles = false, avecCibles = false;
     for (const auto& d : definitionsOptions()) {
         if (commande && (d.commandes & bitCommande(*commande)) == 0)
             continue;
@@ -163,11 +163,14 @@ std::string texteAide(std::optional<Commande> commande)
                 pour += (pour.empty() ? "" : ", ") + std::string(nomCommande(c));
         texte += ligneOption(d, pour);
         avecFamilles = avecFamilles || std::string(d.nom) == "--famille";
+        avecCibles = avecCibles || std::string(d.nom) == "--cible";
     }
     texte += enColonne("  -h, --help", commande ? "cette aide." : "cette aide ; talve COMMANDE --help : celle d'une commande.") +
              "\n";
     if (avecFamilles)
-        texte += familles() + "\n" + cibles() + "\n";
+        texte += familles() + "\n";
+    if (avecCibles)
+        texte += cibles() + "\n";
     return texte + ecriture;
 }
 
