@@ -114,8 +114,9 @@ TEST_P(LigneDeCommande, CodeEtMessages)
         EXPECT_NE(l.erreurs.find(texte), std::string::npos) << texte << "\n" << l.erreurs;
     for (const char* texte : c.absents)
         EXPECT_EQ((l.sortie + l.erreurs).find(texte), std::string::npos) << texte << "\n" << l.sortie << l.erreurs;
-    if (c.code != Code::succes)
+    if (c.code != Code::succes) {
         EXPECT_FALSE((d / "sortie.mp3").existsAsFile() || (d / "sortie.wav").existsAsFile());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cas, LigneDeCommande, testing::ValuesIn(casLignes),

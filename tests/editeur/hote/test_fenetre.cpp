@@ -33,8 +33,9 @@ TEST_F(Fenetres, LHoteRedimensionneDansLesProportionsDuDessin)
         fenetre->redimensionner(c.largeur, c.hauteur);
         HoteSansTete::pomper(100);
         const auto t = fenetre->taille();
-        if (c.attendue > 0)
+        if (c.attendue > 0) {
             EXPECT_EQ(t.getWidth(), c.attendue) << c.nom;
+        }
         EXPECT_TRUE(t.getWidth() >= 613 && t.getWidth() <= 1840) << c.nom << " : " << t.toString();
         EXPECT_NEAR(t.getHeight(), t.getWidth() * 668.0 / 920.0, 1.0) << c.nom << " : " << t.toString();
     }
