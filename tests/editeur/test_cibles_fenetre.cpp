@@ -12,6 +12,7 @@
 
 #include "cibles/bibliotheque.h"
 #include "editeur/contenu.h"
+#include "essai/cible_essai.h"
 #include "outils_test.h"
 #include "processeur/match_processor.h"
 #include "processeur/parametres.h"
@@ -39,17 +40,13 @@ Appris voixApprise()
     return a;
 }
 
+// Penchée, ondulée d'une bosse par octave.
 CiblePerso cible(const std::string& nom, float pente)
 {
-    CiblePerso c;
-    c.nom = nom;
-    c.famille = mix;
-    c.date = "2027-01-03T05:41:41Z";
-    c.secondes = 20;
-    c.origines = {nom + ".wav"};
+    Bandes s{};
     for (int j = 0; j < nbBandes; ++j)
-        c.spectre[static_cast<size_t>(j)] = pente * static_cast<float>(j - 30) + (j % 12 < 6 ? 2.0f : -2.0f);
-    return c;
+        s[static_cast<size_t>(j)] = pente * static_cast<float>(j - 30) + (j % 12 < 6 ? 2.0f : -2.0f);
+    return essai::cibleDEssai(nom, s);
 }
 
 class CiblesFenetre : public testing::Test {

@@ -30,6 +30,18 @@ juce::MemoryBlock enveloppeDe(const juce::MemoryBlock& etatPlugin)
 
 Dossier::~Dossier() { racine.deleteRecursively(); }
 
+void verifierRapprochement(const juce::var& rapport)
+{
+    constexpr double toleranceSonie = 0.3; // LU
+    const double avant = rapport["ecart"]["avant"], apres = rapport["ecart"]["apres"];
+    EXPECT_LE(apres, 0.25 * avant) << "écart à la forme visée, dans le cœur : " << avant << " → " << apres;
+    const double entree = rapport["sonieLufs"]["entree"], sortie = rapport["sonieLufs"]["sortie"];
+    EXPECT_NEAR(sortie, entree, toleranceSonie);
+    testing::Test::RecordProperty("ecartAvantDb", std::to_string(avant));
+    testing::Test::RecordProperty("ecartApresDb", std::to_string(apres));
+    testing::Test::RecordProperty("ecartSonieLu", std::to_string(sortie - entree));
+}
+
 juce::MemoryBlock projetApresEcoute(MatchProcessor& processeur, const juce::File& fichier)
 {
     constexpr int bloc = 512;

@@ -61,6 +61,11 @@ juce::MemoryBlock enveloppeDe(const juce::MemoryBlock& etatPlugin);
 // que le fichier tient vraiment s'il est tronqué.
 juce::MemoryBlock donneesWav(const juce::MemoryBlock& wav);
 
+// Le rapport JSON d'un rendu qui vise une forme (une référence, une cible) : l'écart à elle dans le cœur de la zone
+// est tombé au quart au plus, la sonie n'a pas bougé de plus de 0,3 LU ; les chiffres sont gardés pour le README
+// (--gtest_output=xml:…).
+void verifierRapprochement(const juce::var& rapport);
+
 // Le projet du plug-in lié directement, tel qu'il l'enregistre dès la fin de son écoute de la piste, jouée en
 // boucle par blocs de 512 comme un hôte l'exporte (le plug-in doit être préparé et rendu hors ligne).
 juce::MemoryBlock projetApresEcoute(MatchProcessor& processeur, const juce::File& piste);

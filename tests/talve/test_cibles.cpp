@@ -20,7 +20,6 @@ namespace talve::cli {
 namespace {
 
 constexpr double frequence = 48000.0;
-constexpr double toleranceSonie = 0.3; // LU
 // 2027-01-03T05:41:41Z : la date que les deux apprentissages reçoivent.
 const std::string dateFixee = "SOURCE_DATE_EPOCH=1798954901";
 
@@ -255,13 +254,7 @@ TEST_F(CiblesOutil, ViserUneCibleEtRouvrirLeProjetSansLaBibliotheque)
     EXPECT_EQ(rapport["reference"].toString(), "Trois mixes") << "le nom aux accents et à la casse près";
     EXPECT_EQ(rapport["vise"]["provenance"].toString(), "cible");
     EXPECT_EQ(rapport["vise"]["texte"].toString(), juce::String::fromUTF8("la cible personnelle « Trois mixes »"));
-    const double avant = rapport["ecart"]["avant"], apres = rapport["ecart"]["apres"];
-    EXPECT_LE(apres, 0.25 * avant) << "écart à la forme de la cible, dans le cœur : " << avant << " → " << apres;
-    const double entree = rapport["sonieLufs"]["entree"], sortie = rapport["sonieLufs"]["sortie"];
-    EXPECT_NEAR(sortie, entree, toleranceSonie);
-    RecordProperty("ecartAvantDb", std::to_string(avant));
-    RecordProperty("ecartApresDb", std::to_string(apres));
-    RecordProperty("ecartSonieLu", std::to_string(sortie - entree));
+    verifierRapprochement(rapport);
     const auto projet = lireEtatHote(d / "projet.etat");
     EXPECT_EQ(referenceDans(projet).provenance, Provenance::cible);
     EXPECT_TRUE(apprisDans(projet).surReference);

@@ -11,7 +11,6 @@ namespace talve::cli {
 namespace {
 
 constexpr double frequence = 48000.0;
-constexpr double toleranceSonie = 0.3; // LU
 
 // Des bosses et des creux en alternance dans la zone de la voix, et la référence à l'inverse.
 const std::vector<hote::Bosse> formePiste = {
@@ -40,14 +39,7 @@ TEST_F(ReferenceVisee, LaPisteSeRapprocheDeLaReferenceASonieEgale)
     ASSERT_EQ(l.code, 0) << l.erreurs;
     const auto rapport = json(l.sortie);
     EXPECT_EQ(rapport["reference"].toString(), "ma reference");
-    const double avant = rapport["ecart"]["avant"], apres = rapport["ecart"]["apres"];
-    EXPECT_LE(apres, 0.25 * avant) << "écart à la forme de la référence, dans le cœur : " << avant << " → " << apres;
-    const double entree = rapport["sonieLufs"]["entree"], sortie = rapport["sonieLufs"]["sortie"];
-    EXPECT_NEAR(sortie, entree, toleranceSonie);
-    // Les chiffres du README (--gtest_output=xml:…).
-    RecordProperty("ecartAvantDb", std::to_string(avant));
-    RecordProperty("ecartApresDb", std::to_string(apres));
-    RecordProperty("ecartSonieLu", std::to_string(sortie - entree));
+    verifierRapprochement(rapport);
 
     // Sans la référence, la même piste vise le bruit rose : une autre correction.
     const auto sans = lancer({"rendu", dossier->chemin("Lead Vox.wav"), dossier->chemin("sans.wav"), "--amount", "100",
