@@ -129,11 +129,11 @@ void CommandesReference::demanderNom(const juce::String& titre, const juce::Stri
     dialogue->addTextEditor("nom", nomPropose);
     dialogue->addButton(utf8("Garder"), boutonAccepter, juce::KeyPress(juce::KeyPress::returnKey));
     dialogue->addButton(utf8("Annuler"), 0, juce::KeyPress(juce::KeyPress::escapeKey));
-    // Une fenêtre refermée entre-temps emporte le dialogue avec elle, sans suite.
+    // Une fenêtre refermée entre-temps emporte le dialogue avec elle, sans suite ; un dialogue remplacé aussi.
     dialogue->enterModalState(true, juce::ModalCallbackFunction::create(
                                         [moi = juce::Component::SafePointer<CommandesReference>(this),
-                                         suite = std::move(suite)](int bouton) {
-                                            if (moi == nullptr || moi->dialogue == nullptr)
+                                         celuiCi = dialogue.get(), suite = std::move(suite)](int bouton) {
+                                            if (moi == nullptr || moi->dialogue.get() != celuiCi)
                                                 return;
                                             const auto nom = moi->dialogue->getTextEditorContents("nom");
                                             moi->dialogue->setVisible(false);

@@ -182,6 +182,18 @@ TEST_F(CiblesFenetre, LaPisteApprisSeGardeCommeCible)
     EXPECT_EQ(commandes().listeCibles().getItemText(0), "Ma voix");
     rafraichir();
     EXPECT_TRUE(detail().startsWith(utf8("Cible « Ma voix » apprise"))) << detail();
+
+    // Par le bouton : le nom de la piste proposé, un autre tapé, « Garder ».
+    commandes().boutonGarderCible().triggerClick();
+    juce::MessageManager::getInstance()->runDispatchLoopUntil(20);
+    auto* dialogue = dynamic_cast<juce::AlertWindow*>(juce::Component::getCurrentlyModalComponent());
+    ASSERT_NE(dialogue, nullptr);
+    EXPECT_EQ(dialogue->getTextEditorContents("nom"), "Lead Vox");
+    dialogue->getTextEditor("nom")->setText(utf8("Voix du refrain"));
+    dialogue->exitModalState(1);
+    juce::MessageManager::getInstance()->runDispatchLoopUntil(50);
+    EXPECT_TRUE(fs::exists(dossierCibles() / "voix-du-refrain.cible")) << commandes().note();
+    EXPECT_EQ(commandes().listeCibles().getNumItems(), 2);
 }
 
 // Plusieurs fichiers d'un coup : la fenêtre rend la main tout de suite, la pastille compte les fichiers, puis la
