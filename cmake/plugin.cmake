@@ -80,6 +80,7 @@ target_link_libraries(Talve
     PUBLIC
         talve_coeur
         talve_vues
+        talve_cibles
         juce::juce_recommended_config_flags)
 if(WIN32)
     target_link_libraries(Talve PRIVATE talve_images_windows)

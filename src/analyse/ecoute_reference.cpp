@@ -13,8 +13,9 @@ void EcouteReference::commencer(SourceReference s, double lectureMax)
 {
     source = std::move(s);
     lusMax = static_cast<std::int64_t>(lectureMax * source.frequence);
-    if (anneau == nullptr)
-        anneau = std::make_unique<AnneauCapture>();
+    if (anneauPropre == nullptr)
+        anneauPropre = std::make_unique<AnneauCapture>();
+    anneau = anneauPropre.get();
     analyseur.preparerAnalyse(source.frequence);
     analyseur.effacerEcoute(*anneau);
     gauche.assign(morceau, 0.0f);
@@ -32,14 +33,30 @@ EcouteReference::Etat EcouteReference::avancer(double secondes)
         source.lire(position, n, gauche.data(), droite.data());
         anneau->ecrire(gauche.data(), droite.data(), n);
         lus += n;
-        FinConsommation f;
-        while ((f = analyseur.consommer(*anneau)) == FinConsommation::statut) {
-        }
-        if (f == FinConsommation::budgetAtteint)
-            etat = Etat::finie;
+        avancerSurAnneau();
     }
     if (etat == Etat::enCours && lus >= lusMax)
         etat = Etat::pasAssezDeSon;
+    return etat;
+}
+
+void EcouteReference::commencerSurAnneau(AnneauCapture& a, const std::string& nom, double frequence)
+{
+    source = SourceReference{};
+    source.nom = nom;
+    source.frequence = frequence;
+    anneau = &a;
+    analyseur.preparerAnalyse(frequence);
+    analyseur.effacerEcoute(a);
+    etat = Etat::enCours;
+}
+
+EcouteReference::Etat EcouteReference::avancerSurAnneau()
+{
+    FinConsommation f;
+    while (etat == Etat::enCours && (f = analyseur.consommer(*anneau)) != FinConsommation::epuise)
+        if (f == FinConsommation::budgetAtteint)
+            etat = Etat::finie;
     return etat;
 }
 
@@ -52,6 +69,12 @@ Reference EcouteReference::resultat() const
     r.spectre = analyseur.spectreFiltre(m.seuil);
     r.secondes = m.secondes;
     return r;
+}
+
+EcouteCible EcouteReference::ecouteCible() const
+{
+    const auto r = resultat();
+    return {source.origine, r.spectre, source.frequence, r.secondes};
 }
 
 std::optional<Reference> ecouterReference(SourceReference source)

@@ -8,9 +8,10 @@
 
 namespace talve {
 
-// D'où elle vient : un fichier écouté, ou une cible de la bibliothèque personnelle. Le dessin la vise de
-// même ; le projet le garde pour la nommer comme l'utilisateur l'a choisie.
-enum class Provenance { fichier, cible };
+// D'où elle vient : un fichier écouté, une cible de la bibliothèque personnelle, ou le side-chain que l'hôte
+// envoie au plug-in. Le dessin la vise de même ; le projet le garde pour la nommer comme l'utilisateur l'a
+// choisie.
+enum class Provenance { fichier, cible, sideChain };
 
 struct Reference {
     bool presente = false;

@@ -27,11 +27,16 @@ struct Releve {
     double confianceUtilisee = 0;
     std::string nomPiste;
 
-    // La référence en place, et l'écoute d'un fichier de référence en cours ou manquée.
+    // La référence en place, et l'écoute d'un fichier de référence (ou de plusieurs, pour une cible) ou du
+    // side-chain, en cours ou manquée.
     Reference reference;
     bool referenceEnEcoute = false;
-    double secondesReference = 0; // de son, pendant l'écoute du fichier
-    std::string erreurReference;  // vide si la dernière demande a réussi
+    bool sideChainEnEcoute = false;
+    double secondesReference = 0;    // de son, pendant l'écoute
+    int fichierReference = 0;        // pendant l'écoute : le fichier écouté, à partir de 1…
+    int fichiersReference = 0;       // … sur tant
+    std::string erreurReference;     // vide si la dernière demande a réussi
+    std::string messageReference;    // ce qu'elle a fait de plus (une cible enregistrée)
 };
 
 // La courbe en place vise la référence, qui est là.

@@ -21,8 +21,10 @@ int lireChoix(const std::atomic<float>* valeur, int maximum)
 }
 
 Travailleur::Travailleur(AnneauCapture& a, CourbePubliee& p, std::atomic<bool>& e, const std::atomic<double>& f,
-                         const std::atomic<std::uint64_t>& pertes)
-    : anneau(a), publication(p), ecoute(e), frequencePubliee(f), perdus(pertes)
+                         const std::atomic<std::uint64_t>& pertes, AnneauCapture& anneauSideChain,
+                         std::atomic<bool>& ecouteSideChain)
+    : anneau(a), publication(p), ecoute(e), frequencePubliee(f), perdus(pertes),
+      suiviReference(anneauSideChain, ecouteSideChain)
 {
 }
 
@@ -78,7 +80,7 @@ bool Travailleur::tic()
     passageEnCours.store(true);
     bool travaille = suivreFrequence(frequence);
     // Ce que la fenêtre demande de la référence ; celle d'un projet rouvert vient avec son appris.
-    if (suiviReference.suivre()) {
+    if (suiviReference.suivre(frequence)) {
         travaille = true;
         publier(ecoute.load());
     }
@@ -261,8 +263,14 @@ void Travailleur::publier(bool enDirect)
     nouveau.perdus = enEcoute ? perdus.load(std::memory_order_relaxed) - perdusAuDebut : apprisCourant.perdus;
     nouveau.reference = suiviReference.courante();
     nouveau.referenceEnEcoute = suiviReference.ecouteEnCours();
-    nouveau.secondesReference = nouveau.referenceEnEcoute ? suiviReference.secondesEcoutees() : 0.0;
+    nouveau.sideChainEnEcoute = suiviReference.sideChainEnEcoute();
+    if (nouveau.referenceEnEcoute) {
+        nouveau.secondesReference = suiviReference.secondesEcoutees();
+        nouveau.fichierReference = suiviReference.fichierEcoute();
+        nouveau.fichiersReference = suiviReference.fichiersAEcouter();
+    }
     nouveau.erreurReference = suiviReference.erreur();
+    nouveau.messageReference = suiviReference.message();
     if (enDirect && mesure.secondes > secondesAvantSpectreDirect) {
         nouveau.spectreAffiche = lisser3(analyseur.spectreFiltre(mesure.seuil));
         nouveau.aSpectre = true;

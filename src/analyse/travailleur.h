@@ -42,9 +42,11 @@ struct ParametresBruts {
 
 class Travailleur {
 public:
-    // perdus : le compte des échantillons que le fil audio n'a pas pu mettre dans l'anneau.
+    // perdus : le compte des échantillons que le fil audio n'a pas pu mettre dans l'anneau ; anneauSideChain et
+    // ecouteSideChain : ce que le fil audio copie du side-chain, et quand (pour la référence qui l'écoute).
     Travailleur(AnneauCapture& anneau, CourbePubliee& publication, std::atomic<bool>& ecoute,
-                const std::atomic<double>& frequencePubliee, const std::atomic<std::uint64_t>& perdus);
+                const std::atomic<double>& frequencePubliee, const std::atomic<std::uint64_t>& perdus,
+                AnneauCapture& anneauSideChain, std::atomic<bool>& ecouteSideChain);
 
     // Un passage ; vrai s'il a travaillé.
     bool tic();
@@ -66,7 +68,8 @@ public:
     Appris apprisAEnregistrer() const;
     void definirNomPiste(const std::string& nom);
     void brancherParametres(const ParametresBruts& valeurs);
-    // Fil des messages : la référence, écoutée sur ce fil-ci par morceaux, effacée, ou celle d'un projet.
+    // Fil des messages : la référence, écoutée sur ce fil-ci par morceaux (un fichier, plusieurs pour une cible,
+    // le side-chain), effacée, choisie (une cible), ou celle d'un projet.
     SuiviReference& reference() { return suiviReference; }
     const SuiviReference& reference() const { return suiviReference; }
 

@@ -1,8 +1,11 @@
 #include "cibles/apprentissage.h"
 
+#include <charconv>
+
 #include "analyse/lissage.h"
 #include "analyse/valeurs.h"
 #include "analyse/zone.h"
+#include "cibles/date.h"
 
 namespace talve {
 
@@ -38,6 +41,38 @@ Apprentissage apprendreCible(const std::string& nom, Famille famille, const std:
     if (const auto defaut = defautCible(c); !defaut.empty())
         return {std::nullopt, defaut};
     return {std::move(c), {}};
+}
+
+DateApprentissage dateApprentissage(const LireVariable& variable, std::chrono::system_clock::time_point maintenant)
+{
+    const auto fixee = variable(variableDate);
+    if (!fixee)
+        return {texteDate(maintenant), {}};
+    long long secondes = -1;
+    const auto* fin = fixee->data() + fixee->size();
+    const auto r = std::from_chars(fixee->data(), fin, secondes);
+    // Des secondes entières, de 1970 à la fin de l'an 9999 (une date de quatre chiffres).
+    constexpr long long secondesMax = 253402300799;
+    if (fixee->empty() || r.ec != std::errc() || r.ptr != fin || secondes < 0 || secondes > secondesMax)
+        return {texteDate(maintenant), std::string(variableDate) + " attend un nombre entier de secondes depuis le "
+                                                                   "1er janvier 1970, pas « " + *fixee + " »"};
+    return {texteDate(std::chrono::seconds(secondes)), {}};
+}
+
+DateApprentissage dateApprentissage()
+{
+    return dateApprentissage(variableDuProcessus, std::chrono::system_clock::now());
+}
+
+Reference referenceDeCible(const CiblePerso& cible)
+{
+    Reference r;
+    r.presente = true;
+    r.nom = cible.nom;
+    r.spectre = cible.spectre;
+    r.secondes = cible.secondes;
+    r.provenance = Provenance::cible;
+    return r;
 }
 
 } // namespace talve

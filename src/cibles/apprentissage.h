@@ -2,21 +2,18 @@
 // Apprendre une cible : la moyenne de plusieurs écoutes (des fichiers écoutés comme le plug-in écoute une
 // référence), ou une seule (la piste apprise). L'outil et la fenêtre passent par ici, puis par texteCible :
 // les mêmes écoutes et la même date font le même fichier, octet pour octet.
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "analyse/bandes.h"
+#include "analyse/ecoute_reference.h"
+#include "analyse/reference.h"
+#include "cibles/bibliotheque.h"
 #include "cibles/cible_perso.h"
 
 namespace talve {
-
-struct EcouteCible {
-    std::string origine;  // le fichier (son nom) ou la piste, tel qu'il sera écrit dans la cible
-    Bandes spectre{};     // le spectre appris, comme celui d'une référence
-    double frequence = 0; // d'échantillonnage, Hz
-    double secondes = 0;  // de son
-};
 
 struct Apprentissage {
     std::optional<CiblePerso> cible;
@@ -29,5 +26,21 @@ struct Apprentissage {
 // celle qu'écrira la cible (texteDate).
 Apprentissage apprendreCible(const std::string& nom, Famille famille, const std::vector<EcouteCible>& ecoutes,
                              const std::string& date);
+
+// La variable d'environnement qui fixe la date d'un apprentissage : la convention des constructions
+// reproductibles, des secondes entières depuis le 1er janvier 1970 en temps universel. Sans elle, maintenant.
+// Deux apprentissages des mêmes fichiers à la même date font le même fichier, dans l'outil comme dans la fenêtre.
+constexpr const char* variableDate = "SOURCE_DATE_EPOCH";
+
+struct DateApprentissage {
+    std::string texte;  // toujours une date (maintenant si la variable est refusée)
+    std::string erreur; // la variable est là mais ne se lit pas : pourquoi
+};
+DateApprentissage dateApprentissage(const LireVariable& variable, std::chrono::system_clock::time_point maintenant);
+// Par l'environnement du processus, à cet instant.
+DateApprentissage dateApprentissage();
+
+// La référence que le dessin vise pour cette cible ; le projet en garde le spectre et le nom.
+Reference referenceDeCible(const CiblePerso& cible);
 
 } // namespace talve

@@ -26,23 +26,6 @@ constexpr const char* reservesWindows[] = {"con",  "prn",  "aux",  "nul",  "com1
                                            "com5", "com6", "com7", "com8", "com9", "lpt1", "lpt2", "lpt3",
                                            "lpt4", "lpt5", "lpt6", "lpt7", "lpt8", "lpt9"};
 
-std::optional<std::string> variableDuProcessus(const char* nom)
-{
-#ifdef _WIN32
-    // L'environnement large : un chemin d'utilisateur hors de la page de code se lit aussi.
-    const std::wstring large(nom, nom + std::char_traits<char>::length(nom));
-    const wchar_t* v = _wgetenv(large.c_str());
-    if (v == nullptr)
-        return std::nullopt;
-    return texteChemin(fs::path(v));
-#else
-    const char* v = std::getenv(nom);
-    if (v == nullptr)
-        return std::nullopt;
-    return std::string(v);
-#endif
-}
-
 // Un fichier temporaire du dossier, caché de la liste, que personne d'autre n'écrit en même temps.
 fs::path fichierTemporaire(const fs::path& fichier)
 {
@@ -63,6 +46,22 @@ bool existe(const fs::path& p)
 std::string nomCourt(const fs::path& p) { return texteChemin(p.filename()); }
 
 } // namespace
+
+std::optional<std::string> variableDuProcessus(const char* nom)
+{
+#ifdef _WIN32
+    const std::wstring large(nom, nom + std::char_traits<char>::length(nom));
+    const wchar_t* v = _wgetenv(large.c_str());
+    if (v == nullptr)
+        return std::nullopt;
+    return texteChemin(fs::path(v));
+#else
+    const char* v = std::getenv(nom);
+    if (v == nullptr)
+        return std::nullopt;
+    return std::string(v);
+#endif
+}
 
 std::string FichierSaute::message() const { return nomCourt(fichier) + " : " + raison; }
 

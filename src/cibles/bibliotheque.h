@@ -22,6 +22,8 @@ constexpr const char* extensionCible = ".cible";
 
 // Une variable d'environnement, rien si elle n'est pas définie.
 using LireVariable = std::function<std::optional<std::string>(const char* nom)>;
+// Celle du processus (sous Windows, l'environnement large : un chemin hors de la page de code se lit aussi).
+std::optional<std::string> variableDuProcessus(const char* nom);
 
 // Le dossier des cibles : sous Windows %APPDATA%\Talve\cibles ; ailleurs $XDG_CONFIG_HOME/Talve/cibles si
 // ce chemin est absolu (un chemin relatif est ignoré), sinon $HOME/.config/Talve/cibles. Vide si

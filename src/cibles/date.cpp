@@ -30,8 +30,12 @@ Jour jourCivil(long long jours)
 
 std::string texteDate(std::chrono::system_clock::time_point instant)
 {
-    const long long secondes =
-        std::chrono::duration_cast<std::chrono::seconds>(instant.time_since_epoch()).count();
+    return texteDate(std::chrono::duration_cast<std::chrono::seconds>(instant.time_since_epoch()));
+}
+
+std::string texteDate(std::chrono::seconds depuis1970)
+{
+    const long long secondes = depuis1970.count();
     long long jours = secondes / secondesParJour, reste = secondes % secondesParJour;
     if (reste < 0) {
         reste += secondesParJour;

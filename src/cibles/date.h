@@ -6,5 +6,7 @@
 namespace talve {
 
 std::string texteDate(std::chrono::system_clock::time_point instant);
+// Le même, compté en secondes depuis le 1er janvier 1970 : au-delà de ce qu'une horloge en nanosecondes tient.
+std::string texteDate(std::chrono::seconds depuis1970);
 
 } // namespace talve

@@ -6,6 +6,7 @@
 #include "editeur/textes_bulles.h"
 #include "editeur/textes_etat.h"
 #include "editeur/textes_etiquettes.h"
+#include "editeur/coeur/nom_reference.h"
 #include "editeur/coeur/valeurs_vues.h"
 #include "analyse/cible.h"
 #include "familles/familles.h"
@@ -18,16 +19,16 @@ namespace {
 using R = juce::Rectangle<int>;
 
 // Placement des enfants, en unités du dessin.
-const R boiteSpectre{24, 112, 872, 300};
-const R boiteCorrection{24, 420, 872, 104};
-const R boiteInstrument{44, 560, 236, 34};
-const R boiteCible{300, 560, 196, 34};
-const R boitePente{508, 560, 176, 34};
-const R boiteReecouter{700, 540, 112, 32};
-const R boiteBypass{700, 580, 112, 32};
-const R boiteAmount{812, 534, 80, 84};
-// Au pied, à droite du texte : les commandes de la référence.
-const R boiteReference{336, 629, 560, 28};
+const R boiteSpectre{24, 112, 872, 264};
+const R boiteCorrection{24, 384, 872, 104};
+const R boiteInstrument{44, 524, 236, 34};
+const R boiteCible{300, 524, 196, 34};
+const R boitePente{508, 524, 176, 34};
+const R boiteReecouter{700, 504, 112, 32};
+const R boiteBypass{700, 544, 112, 32};
+const R boiteAmount{812, 498, 80, 84};
+// Au pied, sur deux rangs, le texte à gauche du second : les commandes de la référence.
+const R boiteReference{24, 592, 872, 64};
 
 // L'en-tête, où sont la pastille et les deux lignes : repeint à chaque rafraîchissement.
 const R zoneEntete{0, 0, 920, 110};
@@ -52,15 +53,6 @@ constexpr int caseLargeur = 86, caseHauteur = 24;
 // Un nouvel état de la pastille s'entend tout de suite ; l'instrument et le détail quand le lecteur est libre.
 constexpr auto prioriteEtat = juce::AccessibilityHandler::AnnouncementPriority::medium;
 constexpr auto prioriteLignes = juce::AccessibilityHandler::AnnouncementPriority::low;
-
-// Une commande sans effet pour l'instant est grisée et ne réagit plus ; seul un changement la touche.
-void griser(juce::Component& commande, bool active)
-{
-    if (commande.isEnabled() == active)
-        return;
-    commande.setEnabled(active);
-    commande.setAlpha(active ? 1.0f : opaciteInactive);
-}
 }
 
 MatchEditor::Contenu::Contenu(MatchProcessor& p)
@@ -171,7 +163,9 @@ void MatchEditor::Contenu::rafraichir()
     affichage.releve = lireReleve(processeur.moteur);
     affichage.bypass = valeurBrute(idParametre::bypass) > seuilInterrupteur;
     affichage.viserReference = valeurBrute(idParametre::reference) > seuilInterrupteur;
+    affichage.sideChainBranche = processeur.sideChainBranche();
     affichage.erreurReference = commandesReference.erreur();
+    affichage.noteReference = commandesReference.note();
     const auto& releve = affichage.releve;
     affichage.courbePresente = releve.reglage.nbCloches > 0 && releve.copieAppris.appris;
     deriverValeurs(affichage, valeurs);
@@ -182,6 +176,7 @@ void MatchEditor::Contenu::rafraichir()
     composerTextes();
     actualiserInstrument();
     actualiserVisee();
+    commandesReference.actualiser(releve, affichage.sideChainBranche);
     vueSpectre.actualise(&affichage);
     vueCorrection.actualise(&affichage);
     repaint(zoneEntete);
@@ -240,7 +235,7 @@ void MatchEditor::Contenu::actualiserVisee()
     griser(curseurPente, !reference && cible == ciblePenteLibre);
     griser(choixCible, !reference);
     if (reference) {
-        const auto texte = utf8("Référence « ") + utf8(affichage.releve.reference.nom.c_str()) + utf8(" »");
+        const auto texte = utf8(nomReference(affichage.releve.reference, true).c_str());
         if (choixCible.getText() != texte)
             choixCible.setText(texte, juce::dontSendNotification);
     } else if (choixCible.getSelectedId() != cible + 1) {

@@ -31,16 +31,16 @@ constexpr float alphaBarre = 0.16f;
 const Rf pointEtat{590, 35, 8, 8};
 
 // Le bandeau des commandes et ses étiquettes.
-const Rf bandeau{24, 532, 872, 88};
-const Rf contourBandeau{24.5f, 532.5f, 871, 87};
+const Rf bandeau{24, 496, 872, 88};
+const Rf contourBandeau{24.5f, 496.5f, 871, 87};
 constexpr float arrondiBandeau = 14.0f, traitBandeau = 1.0f;
 constexpr float hauteurEtiquette = 10.5f;
-const Rf etiquetteInstrument{46, 540, 230, 16};
-const Rf etiquetteCible{302, 540, 190, 16};
-const Rf etiquettePente{510, 540, 170, 16};
+const Rf etiquetteInstrument{46, 504, 230, 16};
+const Rf etiquetteCible{302, 504, 190, 16};
+const Rf etiquettePente{510, 504, 170, 16};
 // Le pied : la promesse, puis la version et le format.
-const Rf boitePromesse{26, 629, 370, 14};
-const Rf boiteVersion{26, 643, 370, 14};
+const Rf boitePromesse{26, 628, 360, 14};
+const Rf boiteVersion{26, 642, 360, 14};
 constexpr float hauteurPied = 11.0f;
 } // namespace
 

@@ -129,7 +129,11 @@ float plageCorrection(const Affichage* a)
 juce::String ligneEcarts(const Affichage& a)
 {
     const auto n = [](float x) { return texteNombre(x, 1); };
-    const char* vise = viseLaReference(a.releve) ? "écart à la référence" : "écart à la pente visée";
+    const auto provenance = a.releve.reference.provenance;
+    const char* vise = !viseLaReference(a.releve)              ? "écart à la pente visée"
+                       : provenance == Provenance::cible     ? "écart à la cible"
+                       : provenance == Provenance::sideChain ? "écart au side-chain"
+                                                             : "écart à la référence";
     return utf8(vise) + utf8(", dans le cœur de l'instrument : ") + n(a.ecartAvant) + utf8(" dB → ")
            + n(a.ecartApres) + utf8(" dB  ·  bosses et trous : ") + n(a.bossesAvant) + utf8(" → ")
            + n(a.bossesApres) + " dB";

@@ -37,6 +37,24 @@ void Look::drawButtonBackground(juce::Graphics& g, juce::Button& bouton, const j
 
 juce::Font Look::getTextButtonFont(juce::TextButton&, int) { return policeTitre(hauteurTexteBouton); }
 
+void Look::drawButtonText(juce::Graphics& g, juce::TextButton& bouton, bool survole, bool enfonce)
+{
+    if (bouton.isEnabled()) {
+        LookAndFeel_V4::drawButtonText(g, bouton, survole, enfonce);
+        return;
+    }
+    // Grisé, un bouton l'est tout entier par son opacité : son texte n'est pas pâli une seconde fois. Les marges
+    // sont celles du framework, pour que le texte ne bouge pas quand le bouton se grise.
+    const auto police = getTextButtonFont(bouton, bouton.getHeight());
+    g.setFont(police);
+    g.setColour(bouton.findColour(juce::TextButton::textColourOffId));
+    const int haut = juce::jmin(4, bouton.proportionOfHeight(0.3f));
+    const int cote = juce::jmin(juce::roundToInt(police.getHeight() * 0.6f),
+                                2 + juce::jmin(bouton.getHeight(), bouton.getWidth()) / 4);
+    g.drawFittedText(bouton.getButtonText(), cote, haut, bouton.getWidth() - 2 * cote, bouton.getHeight() - 2 * haut,
+                     juce::Justification::centred, 2);
+}
+
 void Look::drawComboBox(juce::Graphics& g, int largeur, int hauteur, bool, int, int, int, int, juce::ComboBox& liste)
 {
     const float w = static_cast<float>(largeur);
@@ -157,6 +175,14 @@ const Palette& paletteDe(const juce::Component& c)
     if (const auto* look = dynamic_cast<const Look*>(&c.getLookAndFeel()))
         return look->palette();
     return Palette::sombre;
+}
+
+void griser(juce::Component& commande, bool active)
+{
+    if (commande.isEnabled() == active)
+        return;
+    commande.setEnabled(active);
+    commande.setAlpha(active ? 1.0f : opaciteInactive);
 }
 
 } // namespace talve

@@ -13,6 +13,7 @@ public:
     void drawButtonBackground(juce::Graphics& g, juce::Button& bouton, const juce::Colour& couleur,
                               bool survole, bool enfonce) override;
     juce::Font getTextButtonFont(juce::TextButton& bouton, int hauteur) override;
+    void drawButtonText(juce::Graphics& g, juce::TextButton& bouton, bool survole, bool enfonce) override;
 
     void drawComboBox(juce::Graphics& g, int largeur, int hauteur, bool enfonce, int xBouton, int yBouton,
                       int largeurBouton, int hauteurBouton, juce::ComboBox& liste) override;
@@ -48,5 +49,8 @@ private:
 
 // Fil des messages : la palette du look de c ; la sombre si c n'est pas sous un look de l'éditeur.
 const Palette& paletteDe(const juce::Component& c);
+
+// Une commande sans effet pour l'instant est grisée et ne réagit plus ; seul un changement la touche.
+void griser(juce::Component& commande, bool active);
 
 } // namespace talve

@@ -26,7 +26,13 @@ inline constexpr const char* reecouter =
 inline constexpr const char* bypass =
     "Le son d'origine, au même volume (pour comparer).";
 inline constexpr const char* chargerReference =
-    "Choisis un fichier WAV ou AIFF (un mix de référence, le même instrument sur un autre titre) : je l'écoute comme ta piste, et sa forme pourra remplacer la pente visée. Le projet garde son spectre, pas le fichier.";
+    "Choisis un fichier WAV ou AIFF (un mix de référence, le même instrument sur un autre titre) : je l'écoute comme ta piste, et sa forme pourra remplacer la pente visée. Le projet garde son spectre, pas le fichier. Plusieurs fichiers à la fois : je les écoute l'un après l'autre et j'en apprends une cible, gardée dans ta bibliothèque, chaque fichier pesant autant.";
+inline constexpr const char* garderCible =
+    "Garde le spectre que j'ai appris de cette piste comme cible de ta bibliothèque : le son d'une piste devient la visée d'une autre, dans ce projet ou un autre.";
+inline constexpr const char* viserSideChain =
+    "J'écoute ce que l'hôte envoie sur l'entrée side-chain de Talve (20 s de son, les silences ne comptent pas), puis je le vise comme une référence. Le son de ta piste n'en dépend pas tant qu'il n'est pas visé. Grisé tant que l'hôte n'y branche rien.";
+inline constexpr const char* listeCibles =
+    "Les cibles de ta bibliothèque personnelle : en choisir une la vise comme une référence chargée (même zone, mêmes protections, même volume). Le projet en garde le spectre et le nom : il se rouvre pareil sans la bibliothèque.";
 inline constexpr const char* viserReference =
     "Vise la forme de la référence chargée plutôt que la pente, dans la zone de l'instrument, au même volume. Sans référence, la pente reste visée.";
 inline constexpr const char* effacerReference =

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "editeur/coeur/nom_reference.h"
 #include "editeur/coeur/valeurs_vues.h"
 #include "editeur/textes.h"
 #include "familles/confiance.h"
@@ -18,10 +19,19 @@ constexpr double pourcent = 100.0;
 
 juce::String famille(int valeur) { return utf8(nomFamille(valeur).c_str()); }
 
-juce::String compteSecondes(const char* debut, double secondes)
+juce::String compteSecondes(const juce::String& debut, double secondes)
 {
-    return utf8(debut) + juce::String(static_cast<int>(secondes)) + " / " + juce::String(secondesBudget)
-           + utf8(" s de son");
+    return debut + juce::String(static_cast<int>(secondes)) + " / " + juce::String(secondesBudget) + utf8(" s de son");
+}
+
+// Ce que le travailleur écoute pour la référence : le side-chain, l'un des fichiers d'une cible, ou un fichier.
+juce::String ecouteDeReference(const Releve& r)
+{
+    if (r.sideChainEnEcoute)
+        return utf8("SIDE-CHAIN… ");
+    if (r.fichiersReference > 1)
+        return "CIBLE " + juce::String(r.fichierReference) + "/" + juce::String(r.fichiersReference) + utf8("… ");
+    return utf8("RÉFÉRENCE… ");
 }
 
 void poserEtat(TextesEtat& t, const Affichage& a, bool ecoute, const Palette& p)
@@ -32,7 +42,7 @@ void poserEtat(TextesEtat& t, const Affichage& a, bool ecoute, const Palette& p)
         t.ligneEtat = utf8("EN ATTENTE DU SON · lance la lecture");
         t.couleurEtat = p.texteDiscret;
     };
-    const auto compte = [&](const char* debut, double secondes) {
+    const auto compte = [&](const juce::String& debut, double secondes) {
         t.ligneEtat = compteSecondes(debut, secondes);
         t.couleurEtat = p.ambre;
         t.progresEtat = static_cast<float>(secondes / secondesBudget);
@@ -48,16 +58,15 @@ void poserEtat(TextesEtat& t, const Affichage& a, bool ecoute, const Palette& p)
         t.couleurEtat = p.rose;
     } else if (ecoute && r.reecoute) {
         t.etat = EtatPastille::reecoute;
-        compte("JE RÉÉCOUTE… ", r.secondes);
-    } else if (ecoute && r.secondes < secondesSansSon) {
-        enAttente();
-    } else if (ecoute) {
+        compte(utf8("JE RÉÉCOUTE… "), r.secondes);
+    } else if (ecoute && r.secondes >= secondesSansSon) {
         t.etat = EtatPastille::ecoute;
-        compte("J'ÉCOUTE… ", r.secondes);
+        compte(utf8("J'ÉCOUTE… "), r.secondes);
     } else if (r.referenceEnEcoute) {
+        // Tant que la piste n'a pas de son, ce que le travailleur écoute pour la référence se dit à sa place.
         t.etat = EtatPastille::reference;
-        compte("RÉFÉRENCE… ", r.secondesReference);
-    } else if (!a.courbePresente) {
+        compte(ecouteDeReference(r), r.secondesReference);
+    } else if (ecoute || !a.courbePresente) {
         enAttente();
     } else if (a.fondu < fonduFini) {
         t.etat = EtatPastille::pose;
@@ -95,7 +104,7 @@ juce::String visee(const Affichage& a)
 {
     const auto& r = a.releve;
     if (viseLaReference(r))
-        return utf8(" Visé : la référence « ") + utf8(r.reference.nom.c_str()) + utf8(" ».");
+        return utf8(" Visé : ") + articleReference(r.reference) + " " + utf8(nomReference(r.reference).c_str()) + ".";
     if (a.viserReference)
         return utf8(" Aucune référence chargée : la pente reste visée.");
     return {};
@@ -122,6 +131,13 @@ juce::String detail(const Affichage& a, bool nomDePiste)
     const auto& refus = a.erreurReference.empty() ? r.erreurReference : a.erreurReference;
     if (!refus.empty())
         return utf8("Référence refusée : ") + utf8(refus.c_str()) + ".";
+    if (r.sideChainEnEcoute)
+        return utf8(a.sideChainBranche ? "J'écoute le side-chain que l'hôte envoie à Talve (20 s de son, les silences "
+                                         "ne comptent pas), puis je le vise."
+                                       : "Le side-chain n'est plus branché : j'attends que l'hôte y envoie du son.");
+    const auto& note = a.noteReference.empty() ? r.messageReference : a.noteReference;
+    if (!note.empty())
+        return utf8(note.c_str()) + ".";
     if (!appris.appris && !nomDePiste)
         return utf8("Je reconnaîtrai l'instrument au son seul, à la fin de l'écoute (sans nom de piste en LV2). "
                     "Les silences ne comptent pas.");

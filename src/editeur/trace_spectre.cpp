@@ -1,6 +1,7 @@
 #include "editeur/trace_spectre.h"
 
 #include "analyse/lissage.h"
+#include "editeur/coeur/nom_reference.h"
 #include "editeur/textes.h"
 #include "processeur/parametres.h"
 
@@ -49,7 +50,7 @@ void poserLegende(TraceSpectre& t, const Affichage& a, const RepereSpectre& r)
     if (vue(t.piste))
         ajouter(S::piste, "ta piste");
     if (vue(t.visee))
-        ajouter(S::visee, viseLaReference(rel) ? utf8("visé : référence « ") + utf8(rel.reference.nom.c_str()) + utf8(" »")
+        ajouter(S::visee, viseLaReference(rel) ? utf8("visé : ") + utf8(nomReference(rel.reference).c_str())
                                                : utf8("visé : ") + cibles[cible].toLowerCase());
     if (vue(t.apres))
         ajouter(S::apres, utf8("après (même volume)"));

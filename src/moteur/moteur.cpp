@@ -43,7 +43,7 @@ void Moteur::preparer(double frequenceEchantillonnage)
 }
 
 void Moteur::traiter(float* const* canaux, int canauxPresents, int nbEchantillons, double quantite, bool contourne,
-                     Rendu rendu)
+                     Rendu rendu, SideChain sideChain)
 {
     if (nbEchantillons <= 0 || canauxPresents <= 0 || canaux == nullptr || canaux[0] == nullptr)
         return;
@@ -52,22 +52,40 @@ void Moteur::traiter(float* const* canaux, int canauxPresents, int nbEchantillon
     float* droite = canauxPresents >= 2 && canaux[1] != gauche ? canaux[1] : nullptr;
     const float* capture = droite != nullptr ? droite : gauche;
     if (rendu == Rendu::horsLigne) {
-        donnerAuTravailleur(gauche, capture, nbEchantillons);
-    } else if (ecoute.load()) {
-        const int ecrits = anneauCapture.ecrire(gauche, capture, nbEchantillons);
-        echantillonsPerdus.fetch_add(static_cast<std::uint64_t>(nbEchantillons - ecrits), std::memory_order_relaxed);
+        donnerAuTravailleur(gauche, capture, nbEchantillons, sideChain);
+    } else {
+        copierSideChain(sideChain, nbEchantillons);
+        if (ecoute.load()) {
+            const int ecrits = anneauCapture.ecrire(gauche, capture, nbEchantillons);
+            echantillonsPerdus.fetch_add(static_cast<std::uint64_t>(nbEchantillons - ecrits), std::memory_order_relaxed);
+        }
     }
     egaliseur.traiter(gauche, droite, nbEchantillons, quantite, contourne, courbePubliee);
 }
 
-void Moteur::donnerAuTravailleur(const float* gauche, const float* droite, int nombre)
+bool Moteur::copierSideChain(SideChain sideChain, int nombre)
+{
+    if (sideChain.gauche == nullptr || !ecouteSideChain.load())
+        return false;
+    // Ce qui ne tient pas est perdu, comme pour la piste : l'écoute n'en a pas besoin de tout.
+    anneauSideChain.ecrire(sideChain.gauche, sideChain.droite != nullptr ? sideChain.droite : sideChain.gauche, nombre);
+    return true;
+}
+
+void Moteur::donnerAuTravailleur(const float* gauche, const float* droite, int nombre, SideChain sideChain)
 {
     // Toute l'attente d'un bloc tient dans la borne, quoi que fasse le travailleur.
     const auto limite = RendezVous::Horloge::now() + attenteHorsLigneMax;
-    // Une référence s'écoute en plusieurs passages : le bloc attend qu'elle soit finie.
-    while (travail.attendDuTravail())
-        if (!attendreLeTravailleur(limite))
-            break;
+    // Une référence s'écoute en plusieurs passages : le bloc attend qu'elle soit finie ; le side-chain écouté,
+    // que le travailleur ait lu celui de ce bloc.
+    const auto toutPris = [&] {
+        while (travail.attendDuTravail())
+            if (!attendreLeTravailleur(limite))
+                return;
+    };
+    toutPris();
+    if (copierSideChain(sideChain, nombre))
+        toutPris();
     int fait = 0;
     while (fait < nombre && ecoute.load()) {
         const auto lusAvant = anneauCapture.debutNonLu();

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "analyse/travailleur.h"
 #include "moteur/anneau_capture.h"
@@ -28,6 +29,13 @@ namespace talve {
 enum class Rendu { tempsReel, horsLigne };
 
 constexpr std::chrono::milliseconds attenteHorsLigneMax{2000};
+
+// Le side-chain que l'hôte envoie, lu seulement : droite absente en mono, tout absent s'il n'est pas branché.
+// Il ne fait jamais rien au son : le fil audio le copie dans son anneau pendant qu'on l'écoute, c'est tout.
+struct SideChain {
+    const float* gauche = nullptr;
+    const float* droite = nullptr;
+};
 
 class Moteur {
 public:
@@ -47,7 +55,7 @@ public:
 
     // Fil audio : un ou deux canaux traités en place, quantite de 0 à 2.
     void traiter(float* const* canaux, int canauxPresents, int nbEchantillons, double quantite, bool contourne,
-                 Rendu rendu = Rendu::tempsReel);
+                 Rendu rendu = Rendu::tempsReel, SideChain sideChain = {});
 
     // Fil des messages.
     void definirNomPiste(const std::string& nom);
@@ -58,8 +66,15 @@ public:
     void restaurerAppris(const Appris& appris) { travail.restaurerAppris(appris); }
     void restaurerProjet(const Appris& appris, const Reference& reference) { travail.restaurerProjet(appris, reference); }
     Appris apprisAEnregistrer() const { return travail.apprisAEnregistrer(); }
-    // Fil des messages : la référence (écoutée par le travailleur), effacée, à enregistrer.
+    // Fil des messages : la référence (un fichier écouté par le travailleur, plusieurs dont il apprend une
+    // cible, le side-chain, ou une cible donnée telle quelle), effacée, à enregistrer.
     void demanderReference(SourceReference source) { travail.reference().demander(std::move(source)); }
+    void apprendreCible(std::vector<SourceReference> fichiers, SuiviReference::Conclure conclure)
+    {
+        travail.reference().apprendre(std::move(fichiers), std::move(conclure));
+    }
+    void demanderSideChain() { travail.reference().demanderSideChain(); }
+    void viserReference(const Reference& reference) { travail.reference().restaurer(reference); }
     void effacerReference() { travail.reference().effacer(); }
     Reference referenceAEnregistrer() const { return travail.reference().aEnregistrer(); }
 
@@ -72,11 +87,14 @@ public:
     }
 
     AnneauCapture& anneau() { return anneauCapture; }
+    AnneauCapture& anneauDuSideChain() { return anneauSideChain; }
     CourbePubliee& publication() { return courbePubliee; }
     const Egaliseur& coteAudio() const { return egaliseur; }
 
-    // Le fil audio ne copie son entrée dans les anneaux que pendant l'écoute (posée par le travailleur).
+    // Le fil audio ne copie son entrée dans les anneaux que pendant l'écoute (posée par le travailleur), et le
+    // side-chain dans le sien que pendant qu'une référence l'écoute.
     std::atomic<bool> ecoute{true};
+    std::atomic<bool> ecouteSideChain{false};
     // Fréquence transmise au travailleur par preparer ; 0 tant que l'hôte n'a rien préparé.
     std::atomic<double> frequencePubliee{0.0};
 
@@ -86,19 +104,23 @@ public:
 private:
     void boucleTravailleur();
     // Hors ligne : l'écoute et les changements passent au travailleur, qui les traite avant le bloc.
-    void donnerAuTravailleur(const float* gauche, const float* droite, int nombre);
+    void donnerAuTravailleur(const float* gauche, const float* droite, int nombre, SideChain sideChain);
+    // Fil audio : le side-chain dans son anneau, pendant qu'on l'écoute ; vrai s'il y a été copié.
+    bool copierSideChain(SideChain sideChain, int nombre);
     // Un passage complet du travailleur, commencé après l'appel et fini avant limite ; faux si l'attente
     // a été abandonnée.
     bool attendreLeTravailleur(RendezVous::Horloge::time_point limite);
 
     AnneauCapture anneauCapture;
+    AnneauCapture anneauSideChain;
     CourbePubliee courbePubliee;
     Egaliseur egaliseur;
     RendezVous rendezVous;
     bool attenteAbandonnee = false; // fil audio seul
 
     // Construit après les coutures qu'il partage avec le fil audio.
-    Travailleur travail{anneauCapture, courbePubliee, ecoute, frequencePubliee, echantillonsPerdus};
+    Travailleur travail{anneauCapture, courbePubliee, ecoute, frequencePubliee, echantillonsPerdus, anneauSideChain,
+                        ecouteSideChain};
 
     // Essai seulement : un travailleur ralenti, pour vérifier que rien ne dépend de sa vitesse.
     const std::chrono::milliseconds ralentissement;

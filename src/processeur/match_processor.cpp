@@ -13,12 +13,29 @@ namespace talve {
 namespace {
 constexpr double traineSecondes = 0.3;
 constexpr int canauxTraites = 2;
+constexpr int busSideChain = 1; // l'entrée auxiliaire, après la principale
+
+bool monoOuStereo(const juce::AudioChannelSet& s)
+{
+    return s == juce::AudioChannelSet::mono() || s == juce::AudioChannelSet::stereo();
+}
+
+}
+
+// L'entrée side-chain, coupée par défaut : un hôte ou un projet qui l'ignore voit le plug-in d'avant. L'enveloppe
+// LV2 ferait de chaque bus des ports toujours présents, que tout hôte verrait : en LV2, pas de side-chain.
+juce::AudioProcessor::BusesProperties MatchProcessor::proprietesDesBus()
+{
+    auto bus = BusesProperties()
+                   .withInput("Input", juce::AudioChannelSet::stereo(), true)
+                   .withOutput("Output", juce::AudioChannelSet::stereo(), true);
+    if (juce::PluginHostType::getPluginLoadedAs() != juce::AudioProcessor::wrapperType_LV2)
+        bus = bus.withInput("Side-chain", juce::AudioChannelSet::stereo(), false);
+    return bus;
 }
 
 MatchProcessor::MatchProcessor()
-    : AudioProcessor(BusesProperties()
-                         .withInput("Input", juce::AudioChannelSet::stereo(), true)
-                         .withOutput("Output", juce::AudioChannelSet::stereo(), true)),
+    : AudioProcessor(proprietesDesBus()),
       parametres(*this, nullptr, typeEtat, creerParametres())
 {
     amountBrut = parametres.getRawParameterValue(idParametre::amount);
@@ -55,19 +72,31 @@ void MatchProcessor::processBlockBypassed(juce::AudioBuffer<float>& buffer, juce
 void MatchProcessor::traiterBloc(juce::AudioBuffer<float>& buffer, bool bypasse)
 {
     const juce::ScopedNoDenormals sansDenormaux;
-    const int entrees = getTotalNumInputChannels();
     const int echantillons = buffer.getNumSamples();
-    for (int canal = entrees; canal < buffer.getNumChannels(); ++canal)
+    for (int canal = getTotalNumInputChannels(); canal < buffer.getNumChannels(); ++canal)
         buffer.clear(canal, 0, echantillons);
 
-    const int canaux = std::min({entrees, canauxTraites, buffer.getNumChannels()});
+    // Seule l'entrée principale est traitée : le side-chain branché ou non, le son est le même.
+    const int canaux = std::min({getMainBusNumInputChannels(), canauxTraites, buffer.getNumChannels()});
     if (canaux < 1 || echantillons < 1)
         return;
     const float quantite =
         juce::jlimit(0.0f, static_cast<float>(quantiteMax), amountBrut->load(std::memory_order_relaxed) / pourcentParUnite);
     // Un rendu hors ligne de l'hôte : le moteur peut y attendre son travailleur, rien ne se perd.
     moteur.traiter(buffer.getArrayOfWritePointers(), canaux, echantillons, quantite, bypasse,
-                   isNonRealtime() ? Rendu::horsLigne : Rendu::tempsReel);
+                   isNonRealtime() ? Rendu::horsLigne : Rendu::tempsReel, sideChainDe(buffer));
+}
+
+SideChain MatchProcessor::sideChainDe(const juce::AudioBuffer<float>& buffer) const
+{
+    const auto* bus = getBus(true, busSideChain);
+    if (bus == nullptr || !bus->isEnabled())
+        return {};
+    const int premier = bus->getChannelIndexInProcessBlockBuffer(0);
+    const int n = std::min(bus->getNumberOfChannels(), buffer.getNumChannels() - premier);
+    if (n < 1)
+        return {};
+    return {buffer.getReadPointer(premier), n >= 2 ? buffer.getReadPointer(premier + 1) : nullptr};
 }
 
 double MatchProcessor::getTailLengthSeconds() const { return traineSecondes; }
@@ -118,6 +147,65 @@ std::string MatchProcessor::chargerReference(const juce::File& fichier)
     return erreur;
 }
 
+std::string MatchProcessor::chargerReferences(const juce::Array<juce::File>& fichiers, const std::string& nomCible)
+{
+    if (fichiers.size() == 1)
+        return chargerReference(fichiers.getFirst());
+    std::vector<SourceReference> sources;
+    for (const auto& f : fichiers) {
+        SourceReference source;
+        if (auto erreur = ouvrirReference(f, source); !erreur.empty())
+            return erreur;
+        sources.push_back(std::move(source));
+    }
+    const auto famille = static_cast<Famille>(
+        juce::roundToInt(parametres.getRawParameterValue(idParametre::famille)->load(std::memory_order_relaxed)));
+    // Le moment de la demande est celui de l'apprentissage ; le dossier, celui de maintenant.
+    moteur.apprendreCible(std::move(sources), [nomCible, famille, date = dateApprentissage().texte,
+                                               dossier = dossierCibles()](const std::vector<EcouteCible>& ecoutes) {
+        const auto g = apprendreEtGarder(dossier, nomCible, famille, ecoutes, date);
+        if (!g.appris.cible)
+            return SuiviReference::Conclusion{{}, g.appris.erreur, {}};
+        return SuiviReference::Conclusion{referenceDeCible(*g.appris.cible), {}, g.message()};
+    });
+    return {};
+}
+
+void MatchProcessor::viserCible(const CiblePerso& cible)
+{
+    moteur.viserReference(referenceDeCible(cible));
+    viser();
+}
+
+CibleGardee MatchProcessor::garderCommeCible(const std::string& nom)
+{
+    const auto releve = moteur.lireReleve();
+    if (!releve.copieAppris.appris) {
+        CibleGardee g;
+        g.appris.erreur = "la piste n'a pas encore fini son écoute";
+        return g;
+    }
+    return apprendreEtGarder(dossierCibles(), nom, releve.familleUtilisee,
+                             {ecouteDeLaPiste(releve.copieAppris, releve.reglage.frequence)}, dateApprentissage().texte);
+}
+
+void MatchProcessor::viserSideChain()
+{
+    moteur.demanderSideChain();
+    viser();
+}
+
+bool MatchProcessor::sideChainBranche() const
+{
+    const auto* bus = getBus(true, busSideChain);
+    return bus != nullptr && bus->isEnabled();
+}
+
+void MatchProcessor::viser()
+{
+    parametres.getParameter(idParametre::reference)->setValueNotifyingHost(1.0f);
+}
+
 void MatchProcessor::updateTrackProperties(const TrackProperties& properties)
 {
     if (properties.name.isNotEmpty())
@@ -126,10 +214,14 @@ void MatchProcessor::updateTrackProperties(const TrackProperties& properties)
 
 bool MatchProcessor::isBusesLayoutSupported(const BusesLayout& layouts) const
 {
+    // L'entrée et la sortie principales identiques, mono ou stéréo ; le side-chain coupé, mono ou stéréo.
     const auto entree = layouts.getMainInputChannelSet();
-    if (entree != layouts.getMainOutputChannelSet())
+    if (entree != layouts.getMainOutputChannelSet() || !monoOuStereo(entree))
         return false;
-    return entree == juce::AudioChannelSet::mono() || entree == juce::AudioChannelSet::stereo();
+    if (layouts.inputBuses.size() <= busSideChain)
+        return true;
+    const auto sideChain = layouts.getChannelSet(true, busSideChain);
+    return layouts.inputBuses.size() == busSideChain + 1 && (sideChain.isDisabled() || monoOuStereo(sideChain));
 }
 
 } // namespace talve

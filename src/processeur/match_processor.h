@@ -2,6 +2,7 @@
 // Le processeur que l'hôte instancie : une coquille mince autour du moteur.
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include "cibles/garder.h"
 #include "moteur/moteur.h"
 
 namespace talve {
@@ -38,6 +39,18 @@ public:
     // Fil des messages : un fichier de référence que le travailleur écoutera ; vide s'il est accepté, sinon
     // ce qui ne va pas. L'effacer rend la pente visée.
     std::string chargerReference(const juce::File& fichier);
+    // Plusieurs fichiers d'un coup : le travailleur les écoute l'un après l'autre et en apprend la cible nomCible
+    // (sur la famille choisie, Auto sinon), enregistrée dans la bibliothèque et en place ensuite comme une
+    // référence chargée. Un seul fichier est une référence, comme chargerReference. Vide si tous sont acceptés.
+    std::string chargerReferences(const juce::Array<juce::File>& fichiers, const std::string& nomCible);
+    // Une cible de la bibliothèque, visée tout de suite comme une référence chargée.
+    void viserCible(const CiblePerso& cible);
+    // Le spectre appris de la piste, gardé dans la bibliothèque comme cible nommée.
+    CibleGardee garderCommeCible(const std::string& nom);
+    // Le side-chain, écouté par le travailleur comme un fichier de référence puis visé.
+    void viserSideChain();
+    // L'hôte a branché l'entrée du side-chain.
+    bool sideChainBranche() const;
     void effacerReference() { moteur.effacerReference(); }
 
     juce::AudioProcessorValueTreeState parametres;
@@ -45,6 +58,11 @@ public:
 
 private:
     void traiterBloc(juce::AudioBuffer<float>& buffer, bool bypasse);
+    // Les canaux du side-chain dans le tampon de l'hôte ; rien s'il n'est pas branché.
+    SideChain sideChainDe(const juce::AudioBuffer<float>& buffer) const;
+    static BusesProperties proprietesDesBus();
+    // Le paramètre « reference » levé : la correction vise la référence qui arrive.
+    void viser();
 
     std::atomic<float>* amountBrut = nullptr;
     std::atomic<float>* bypassBrut = nullptr;

@@ -19,6 +19,7 @@ std::string ouvrirReference(const juce::File& fichier, SourceReference& source)
         return nomFichier + " est à " + std::to_string(static_cast<int>(lecteur->sampleRate)) +
                " Hz : Talve lit de 8 à 192 kHz";
     source.nom = fichier.getFileNameWithoutExtension().toStdString();
+    source.origine = nomFichier;
     source.frequence = lecteur->sampleRate;
     source.longueur = lecteur->lengthInSamples;
     // Au-delà de deux canaux, les deux premiers, comme pour une piste ; un fichier mono sur les deux.

@@ -10,8 +10,22 @@ const juce::Identifier nomElementReference("REFERENCE");
 namespace {
 constexpr int versionFormat = 1;
 const juce::Identifier v("v"), nom("nom"), spectre("spectre"), secondes("secondes"), provenance("provenance");
-// Écrite pour une cible seulement : un projet qui vise un fichier s'écrit comme avant les cibles.
+// Écrite pour une cible ou le side-chain seulement : un projet qui vise un fichier s'écrit comme avant les
+// cibles. Une provenance inconnue (d'une version suivante) se lit comme un fichier : le spectre reste visé.
 constexpr const char* provenanceCible = "cible";
+constexpr const char* provenanceSideChain = "side-chain";
+
+const char* texteProvenance(Provenance p)
+{
+    return p == Provenance::cible ? provenanceCible : p == Provenance::sideChain ? provenanceSideChain : nullptr;
+}
+
+Provenance provenanceDe(const std::string& texte)
+{
+    return texte == provenanceCible       ? Provenance::cible
+           : texte == provenanceSideChain ? Provenance::sideChain
+                                          : Provenance::fichier;
+}
 } // namespace
 
 juce::ValueTree elementReference(const Reference& r)
@@ -21,8 +35,8 @@ juce::ValueTree elementReference(const Reference& r)
     e.setProperty(nom, juce::String::fromUTF8(r.nom.c_str()), nullptr);
     e.setProperty(spectre, encoderBandes(r.spectre), nullptr);
     e.setProperty(secondes, r.secondes, nullptr);
-    if (r.provenance == Provenance::cible)
-        e.setProperty(provenance, provenanceCible, nullptr);
+    if (const char* p = texteProvenance(r.provenance))
+        e.setProperty(provenance, p, nullptr);
     return e;
 }
 
@@ -35,7 +49,7 @@ Reference lireReference(const juce::XmlElement& xml)
     r.presente = true;
     r.nom = l.texte(nom, caracteresNomMax);
     r.secondes = l.nombre(secondes, 0, 0, secondesMax);
-    r.provenance = l.texte(provenance, caracteresNomMax) == provenanceCible ? Provenance::cible : Provenance::fichier;
+    r.provenance = provenanceDe(l.texte(provenance, caracteresNomMax));
     // Abîmée, seule la référence tombe : l'appris et les paramètres restent.
     return l.abime() ? Reference{} : r;
 }

@@ -267,7 +267,7 @@ TEST(Ecoute, DUneReference)
 {
     const Signal son = auNiveau(bruitRose(25.0, fs, 41), -20.0);
     const auto source = [](const Signal& s) {
-        SourceReference r{"ref", fs, static_cast<std::int64_t>(s.size()), {}};
+        SourceReference r{"ref", fs, static_cast<std::int64_t>(s.size()), {}, {}};
         r.lire = [&s](std::int64_t debut, int n, float* g, float* d) {
             std::copy_n(s.begin() + debut, n, g);
             std::copy_n(s.begin() + debut, n, d);

@@ -146,7 +146,7 @@ TEST_F(MoteurAvecTravailleur, UneReferenceChargeeEstVisee)
     static const auto son = essai::auNiveau(essai::bruitRose(25.0, frequence, 44), -18.0);
     static const auto rien = essai::silence(3.0, frequence);
     const auto source = [](const essai::Signal& s) {
-        SourceReference r{"ref", frequence, static_cast<std::int64_t>(s.size()), {}};
+        SourceReference r{"ref", frequence, static_cast<std::int64_t>(s.size()), {}, {}};
         r.lire = [&s](std::int64_t debut, int n, float* g, float* d) {
             std::copy_n(s.begin() + debut, n, g);
             std::copy_n(s.begin() + debut, n, d);
@@ -173,6 +173,63 @@ TEST_F(MoteurAvecTravailleur, UneReferenceChargeeEstVisee)
     ASSERT_TRUE(attendre([&] { return !moteur.lireReleve().erreurReference.empty(); }));
     EXPECT_FALSE(moteur.lireReleve().reference.presente);
     EXPECT_FALSE(moteur.lireReleve().copieAppris.surReference);
+}
+
+// Une cible apprise de plusieurs fichiers : le travailleur les écoute l'un après l'autre, chacun comme une
+// référence, puis la conclusion reçoit ces écoutes dans l'ordre et la référence qu'elle rend est visée. Un
+// fichier sans son arrête la file et se nomme ; rien ne change alors.
+TEST_F(MoteurAvecTravailleur, UneCibleSApprendDeFichiersEcoutesLUnApresLAutre)
+{
+    apprendre();
+    static const essai::Signal sons[] = {essai::auNiveau(essai::bruitRose(25.0, frequence, 51), -18.0),
+                                         essai::auNiveau(essai::bruitBlanc(21.0, frequence, 52), -30.0),
+                                         essai::auNiveau(essai::bruitRose(9.0, frequence, 53), -24.0)};
+    static const auto rien = essai::silence(3.0, frequence);
+    const auto source = [](const essai::Signal& s, const char* origine) {
+        SourceReference r{origine, frequence, static_cast<std::int64_t>(s.size()), {}, origine};
+        r.lire = [&s](std::int64_t debut, int n, float* g, float* d) {
+            std::copy_n(s.begin() + debut, n, g);
+            std::copy_n(s.begin() + debut, n, d);
+        };
+        return r;
+    };
+    const char* const origines[] = {"a.wav", "b.wav", "c.wav"};
+    std::vector<EcouteCible> recues;
+    const auto conclure = [&recues](const std::vector<EcouteCible>& ecoutes) {
+        recues = ecoutes;
+        Reference r;
+        r.presente = true;
+        r.nom = "cible";
+        r.spectre = ecoutes.back().spectre;
+        r.provenance = Provenance::cible;
+        return SuiviReference::Conclusion{r, {}, "apprise"};
+    };
+
+    reference = 1.0f;
+    moteur.apprendreCible({source(sons[0], origines[0]), source(sons[1], origines[1]), source(sons[2], origines[2])},
+                          conclure);
+    ASSERT_TRUE(attendre([&] { return moteur.lireReleve().reference.presente; }));
+    const auto r = moteur.lireReleve();
+    EXPECT_EQ(r.reference.nom, "cible");
+    EXPECT_EQ(r.reference.provenance, Provenance::cible);
+    EXPECT_EQ(r.messageReference, "apprise");
+    EXPECT_FALSE(r.referenceEnEcoute);
+    ASSERT_TRUE(attendre([&] { return moteur.lireReleve().copieAppris.surReference; }));
+    ASSERT_EQ(recues.size(), 3u);
+    for (size_t i = 0; i < recues.size(); ++i) {
+        EXPECT_EQ(recues[i].origine, origines[i]);
+        EXPECT_EQ(recues[i].frequence, frequence);
+        EXPECT_EQ(recues[i].spectre, ecouterReference(source(sons[i], origines[i]))->spectre) << origines[i];
+        EXPECT_GE(recues[i].secondes, 20.0) << "un fichier court est rejoué, comme une référence";
+    }
+
+    recues.clear();
+    moteur.apprendreCible({source(sons[0], "a.wav"), source(rien, "muet.wav"), source(sons[2], "c.wav")}, conclure);
+    ASSERT_TRUE(attendre([&] { return !moteur.lireReleve().erreurReference.empty(); }));
+    EXPECT_EQ(moteur.lireReleve().erreurReference.rfind("muet.wav : pas assez de son", 0), 0u)
+        << moteur.lireReleve().erreurReference;
+    EXPECT_TRUE(recues.empty()) << "pas de conclusion sans toutes les écoutes";
+    EXPECT_EQ(moteur.lireReleve().reference.nom, "cible");
 }
 
 TEST_F(MoteurAvecTravailleur, ChangerDeReglageRefaitLaCourbeSansReecouter)

@@ -40,7 +40,9 @@ struct TravailleurSeul {
     std::atomic<double> frequence{0.0};
     std::atomic<std::uint64_t> perdus{0};
     std::atomic<float> famille{0.0f}, cible{0.0f}, pente{-3.0f}, reference{0.0f};
-    Travailleur travailleur{anneau, publication, ecoute, frequence, perdus};
+    AnneauCapture anneauSideChain;
+    std::atomic<bool> ecouteSideChain{false};
+    Travailleur travailleur{anneau, publication, ecoute, frequence, perdus, anneauSideChain, ecouteSideChain};
 };
 
 } // namespace talve::essai

@@ -108,3 +108,36 @@ TEST(ApprendreCible, Refus)
         EXPECT_NE(c.a.erreur.find(c.raison), std::string::npos) << c.nom << " : " << c.a.erreur;
     }
 }
+
+// La date d'un apprentissage : maintenant, ou celle que fixe la variable des constructions reproductibles ; une
+// variable illisible est dite, et maintenant reste la date.
+TEST(ApprendreCible, DateFixeeParLEnvironnement)
+{
+    const auto maintenant = std::chrono::system_clock::time_point(std::chrono::seconds(1798954901));
+    const struct {
+        const char* nom;
+        std::optional<std::string> variable;
+        const char* date;
+        bool refusee;
+    } cas[] = {
+        {"absente", std::nullopt, "2027-01-03T05:41:41Z", false},
+        {"fixée", "0", "1970-01-01T00:00:00Z", false},
+        {"fixée, 2030", "1893456000", "2030-01-01T00:00:00Z", false},
+        {"dernière seconde de l'an 9999", "253402300799", "9999-12-31T23:59:59Z", false},
+        {"vide", "", "2027-01-03T05:41:41Z", true},
+        {"négative", "-1", "2027-01-03T05:41:41Z", true},
+        {"pas entière", "12.5", "2027-01-03T05:41:41Z", true},
+        {"du texte", "hier", "2027-01-03T05:41:41Z", true},
+        {"au-delà de l'an 9999", "253402300800", "2027-01-03T05:41:41Z", true},
+        {"démesurée", "99999999999999999999999", "2027-01-03T05:41:41Z", true},
+    };
+    for (const auto& c : cas) {
+        const auto d = dateApprentissage(
+            [&](const char* nom) { return std::string(nom) == variableDate ? c.variable : std::nullopt; }, maintenant);
+        EXPECT_EQ(d.texte, c.date) << c.nom;
+        EXPECT_EQ(!d.erreur.empty(), c.refusee) << c.nom;
+        if (c.refusee) {
+            EXPECT_NE(d.erreur.find(variableDate), std::string::npos) << d.erreur;
+        }
+    }
+}

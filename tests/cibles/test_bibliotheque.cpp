@@ -8,6 +8,7 @@
 #include <map>
 
 #include "cibles/bibliotheque.h"
+#include "essai/cible_essai.h"
 
 using namespace talve;
 namespace fs = std::filesystem;
@@ -34,14 +35,7 @@ public:
 
 CiblePerso cible(const std::string& nom, float niveau = -20)
 {
-    CiblePerso c;
-    c.nom = nom;
-    c.famille = mix;
-    c.date = "2027-01-03T05:41:41Z";
-    c.secondes = 20;
-    c.origines = {nom + ".wav"};
-    c.spectre = bandesUniformes(niveau);
-    return c;
+    return essai::cibleDEssai(nom, bandesUniformes(niveau));
 }
 
 void ecrireFichier(const fs::path& f, const std::string& texte)

@@ -3,10 +3,13 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include "erreurs_x.h"
+#include "essai/bibliotheque_essai.h"
 
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
+    // Les cibles que les tests apprennent ne vont jamais dans la bibliothèque de l'utilisateur.
+    const talve::essai::BibliothequeDEssai bibliotheque;
     talve::test::ignorerErreursX();
     const juce::ScopedJuceInitialiser_GUI juce;
     return RUN_ALL_TESTS();

@@ -121,10 +121,11 @@ inline Appris apprisReconnu(int famille)
 }
 
 // Une référence d'essai : 25 s de bruit rose façonné (une bosse à 700 Hz, un creux à 3 kHz), en WAV.
-inline juce::File ecrireReference(const juce::File& f, double frequence)
+inline juce::File ecrireReference(const juce::File& f, double frequence,
+                                  const std::vector<hote::Bosse>& forme = {{700.0, 2.0, 8.0f}, {3000.0, 2.0, -6.0f}})
 {
     juce::AudioBuffer<float> son(2, static_cast<int>(25.0 * frequence));
-    hote::PisteInegale(frequence, 3, {{700.0, 2.0, 8.0f}, {3000.0, 2.0, -6.0f}}).remplir(son);
+    hote::PisteInegale(frequence, 3, forme).remplir(son);
     auto flux = std::make_unique<juce::FileOutputStream>(f);
     juce::WavAudioFormat wav;
     std::unique_ptr<juce::AudioFormatWriter> ecrivain(wav.createWriterFor(flux.get(), frequence, 2, 24, {}, 0));

@@ -74,6 +74,7 @@ TEST_F(Acces, LArbreDansLOrdreDeLecture)
         {Role::toggleButton, "Bypass", "", ""},
         {Role::slider, "Amount", "50 %", ""},
         {Role::button, "Charger une référence", "", ""},
+        {Role::comboBox, "", "", "Cibles de la bibliothèque"},
         {Role::toggleButton, "Viser la référence", "", ""},
         {Role::button, "Effacer la référence", "", ""},
     };

@@ -1,6 +1,6 @@
 // La fenêtre après une vraie écoute de « Lead Vox », à sa plus petite, à sa plus grande et à sa taille de
-// conception, dans les deux thèmes, visant la pente puis une référence : les captures de build/captures,
-// à regarder.
+// conception, dans les deux thèmes, visant la pente, une référence, puis une cible apprise de deux fichiers :
+// les captures de build/captures, à regarder.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -85,6 +85,17 @@ TEST_F(Captures, PenteEtReferenceAuxTaillesExtremesDansLesDeuxThemes)
     jouer(piste, 4.0);
     ASSERT_TRUE(editeur.contenuEditeur().affichageCourant().releve.copieAppris.surReference);
     capturer("reference");
+
+    // Hors ligne, les blocs attendent que le travailleur ait écouté les deux fichiers.
+    const auto autre = test::ecrireReference(dossier.getChildFile("Mix client.wav"), frequence,
+                                             {{250.0, 2.0, 5.0f}, {5000.0, 2.0, 4.0f}});
+    editeur.contenuEditeur().reference().apprendre({reference(), autre}, "Les deux mixes");
+    jouer(piste, 4.0);
+    const auto& affiche = editeur.contenuEditeur().affichageCourant();
+    ASSERT_EQ(affiche.releve.reference.provenance, Provenance::cible);
+    ASSERT_TRUE(affiche.releve.copieAppris.surReference);
+    EXPECT_EQ(editeur.contenuEditeur().reference().listeCibles().getText(), "Les deux mixes");
+    capturer("cible");
 }
 
 } // namespace

@@ -13,7 +13,7 @@ namespace {
 
 // Points du dessin dont la couleur ne dépend que du thème.
 const juce::Point<float> pointFond{10, 10};
-const juce::Point<float> pointBandeau{30, 576}; // au milieu du dégradé vertical du bandeau
+const juce::Point<float> pointBandeau{30, 540}; // au milieu du dégradé vertical du bandeau
 const juce::Point<float> pointPastille{888, 39};
 const juce::Point<float> pointCarte{27, 300};
 

@@ -149,6 +149,24 @@ TEST(CommandesGrisees, LeTexteResteLisibleSurLeBandeau)
         EXPECT_GE(lePlusMarque({16, 12, 150, 16}, {200, 8}), 4.5) << (sombre ? "sombre" : "clair") << " : la liste";
         EXPECT_GE(lePlusMarque({340, 12, 76, 16}, {338, 10}), 4.5) << (sombre ? "sombre" : "clair") << " : la pente";
         bandeau.setLookAndFeel(nullptr);
+
+        // Au pied, sur le fond de la fenêtre : un bouton grisé (le side-chain que l'hôte ne branche pas).
+        Bandeau pied;
+        pied.fond = p.fond;
+        pied.setLookAndFeel(&look);
+        pied.setSize(184, 36);
+        juce::TextButton bouton("Viser le side-chain");
+        pied.addAndMakeVisible(bouton);
+        bouton.setBounds(4, 4, 176, 28);
+        griser(bouton, false);
+        const auto imagePied = pied.createComponentSnapshot(pied.getLocalBounds(), true, echelle);
+        const auto f = imagePied.getPixelAt(10 * 4, 16 * 4);
+        double meilleur = 1.0;
+        for (int y = 12 * 4; y < 24 * 4; ++y)
+            for (int x = 24 * 4; x < 160 * 4; ++x)
+                meilleur = std::max(meilleur, contraste(imagePied.getPixelAt(x, y), f));
+        EXPECT_GE(meilleur, 4.5) << (sombre ? "sombre" : "clair") << " : le bouton grisé";
+        pied.setLookAndFeel(nullptr);
     }
 }
 

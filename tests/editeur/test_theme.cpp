@@ -105,7 +105,7 @@ TEST(ThemeDeuxEditeurs, ChacunSaPalette)
     const auto fond = [](MatchEditor& e) {
         // Le fond, et le corps de la molette sous son étiquette : un enfant qui lit la palette par son look.
         const auto image = e.createComponentSnapshot(e.getLocalBounds());
-        return std::array{image.getPixelAt(10, 10), image.getPixelAt(852, 600)};
+        return std::array{image.getPixelAt(10, 10), image.getPixelAt(852, 564)};
     };
     // Le dégradé du corps va de cy − 39 à cy + 39 : 24 sous le centre, on en est aux 63 / 78.
     const auto attendu = [](const Palette& p) {

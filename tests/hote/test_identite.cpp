@@ -25,15 +25,23 @@ TEST_F(Identite, CommeLHoteLeVoit)
     EXPECT_FALSE(p.producesMidi());
 }
 
+// Les dispositions d'avant le side-chain, et lui coupé, mono ou stéréo : une entrée de plus que l'hôte n'est
+// pas tenu de brancher.
 TEST_F(Identite, DispositionsDesBus)
 {
-    struct Cas { int entree, sortie; bool accepte; const char* nom; };
+    struct Cas { int entree, sortie, sideChain; bool accepte; const char* nom; };
     const Cas cas[] = {
-        {1, 1, true, "mono vers mono"},     {2, 2, true, "stéréo vers stéréo"},
-        {2, 1, false, "stéréo vers mono"},  {1, 2, false, "mono vers stéréo"},
+        {1, 1, 0, true, "mono vers mono"},     {2, 2, 0, true, "stéréo vers stéréo"},
+        {2, 1, 0, false, "stéréo vers mono"},  {1, 2, 0, false, "mono vers stéréo"},
+        {2, 2, 2, true, "side-chain stéréo"},  {1, 1, 1, true, "side-chain mono"},
+        {1, 1, 2, true, "piste mono, side-chain stéréo"}, {2, 2, 6, false, "side-chain 5.1"},
+        {2, 1, 2, false, "side-chain sur une disposition refusée"},
     };
     for (const auto& c : cas)
-        EXPECT_EQ(hote->disposer(c.entree, c.sortie), c.accepte) << c.nom;
+        EXPECT_EQ(hote->disposer(c.entree, c.sortie, c.sideChain), c.accepte) << c.nom;
+    ASSERT_EQ(hote->instance().getBusCount(true), 2);
+    EXPECT_EQ(hote->instance().getBus(true, 1)->getName(), "Side-chain");
+    EXPECT_FALSE(hote->instance().getBus(true, 1)->isEnabledByDefault()) << "coupé tant que l'hôte ne le branche pas";
 }
 
 // Les cinq premiers à leur place d'origine (les hôtes gardent l'automatisation par paramètre), puis

@@ -386,16 +386,23 @@ TEST(Etat, Reference)
     // Un fichier visé s'écrit comme avant les cibles personnelles, sans provenance.
     EXPECT_FALSE(xml->getChildElement(xml->getNumChildElements() - 2)->hasAttribute("provenance"));
 
-    // Une cible de la bibliothèque : son spectre et son nom dans le projet, et d'où elle vient ; relue puis
-    // réécrite, le même état octet pour octet. Une provenance inconnue se lit comme un fichier.
+    // Une cible de la bibliothèque ou le side-chain : son spectre et son nom dans le projet, et d'où elle vient ;
+    // relue puis réécrite, le même état octet pour octet. Une provenance inconnue se lit comme un fichier.
+    const struct {
+        Provenance provenance;
+        const char* attribut;
+    } provenances[] = {{Provenance::cible, "cible"}, {Provenance::sideChain, "side-chain"}};
     auto cible = referenceEssai();
-    cible.provenance = Provenance::cible;
-    const auto avecCible = ecrireEtat(parametres(), appris, cible);
-    const auto luCible = lire(avecCible);
-    ASSERT_TRUE(luCible.has_value());
-    EXPECT_EQ(luCible->reference.provenance, Provenance::cible);
-    EXPECT_EQ(luCible->reference.spectre, cible.spectre);
-    EXPECT_EQ(ecrireEtat(parametres(), luCible->appris, luCible->reference), avecCible);
+    for (const auto& p : provenances) {
+        cible.provenance = p.provenance;
+        const auto avecCible = ecrireEtat(parametres(), appris, cible);
+        const auto luCible = lire(avecCible);
+        ASSERT_TRUE(luCible.has_value()) << p.attribut;
+        EXPECT_EQ(luCible->reference.provenance, p.provenance) << p.attribut;
+        EXPECT_EQ(luCible->reference.spectre, cible.spectre) << p.attribut;
+        EXPECT_EQ(ecrireEtat(parametres(), luCible->appris, luCible->reference), avecCible) << p.attribut;
+        EXPECT_EQ(elementReference(cible).getProperty("provenance").toString(), p.attribut);
+    }
     auto ailleurs = elementReference(cible);
     ailleurs.setProperty("provenance", "ailleurs", nullptr);
     const auto luInconnue = lire(etatAvecReference(ailleurs));

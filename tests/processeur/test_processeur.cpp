@@ -20,22 +20,28 @@ juce::AudioBuffer<float> tamponRempli(int canaux, int echantillons)
     return tampon;
 }
 
+// Les canaux de sortie sans entrée sont effacés ; ceux du side-chain branché sont lus, jamais traités : le son
+// de l'entrée principale est le même, au bit près, que le side-chain soit branché ou non.
 TEST_F(Processeur, LesCanauxSansEntreeSontEffacesEtLesAutresIntacts)
 {
-    struct Cas { juce::AudioChannelSet ensemble; int canauxTampon; const char* nom; };
+    using Ensemble = juce::AudioChannelSet;
+    struct Cas { Ensemble ensemble, sideChain; int canauxTampon; const char* nom; };
     const Cas cas[] = {
-        {juce::AudioChannelSet::stereo(), 4, "stéréo dans un tampon de quatre canaux"},
-        {juce::AudioChannelSet::mono(), 2, "mono dans un tampon de deux canaux"},
+        {Ensemble::stereo(), Ensemble::disabled(), 4, "stéréo dans un tampon de quatre canaux"},
+        {Ensemble::mono(), Ensemble::disabled(), 2, "mono dans un tampon de deux canaux"},
+        {Ensemble::mono(), Ensemble::stereo(), 3, "mono, side-chain stéréo"},
+        {Ensemble::stereo(), Ensemble::mono(), 3, "stéréo, side-chain mono"},
     };
     for (const auto& c : cas) {
         MatchProcessor processeur;
-        ASSERT_TRUE(processeur.setBusesLayout({{c.ensemble}, {c.ensemble}})) << c.nom;
+        ASSERT_TRUE(processeur.setBusesLayout({{c.ensemble, c.sideChain}, {c.ensemble}})) << c.nom;
+        EXPECT_EQ(processeur.sideChainBranche(), !c.sideChain.isDisabled()) << c.nom;
         processeur.prepareToPlay(48000.0, 256);
         auto tampon = tamponRempli(c.canauxTampon, 256);
         const auto original = tampon;
         juce::MidiBuffer midi;
         processeur.processBlock(tampon, midi);
-        const int entrees = c.ensemble.size();
+        const int entrees = c.ensemble.size() + c.sideChain.size();
         for (int canal = 0; canal < c.canauxTampon; ++canal)
             for (int i = 0; i < 256; ++i) {
                 const float attendu = canal < entrees ? original.getSample(canal, i) : 0.0f;
@@ -60,6 +66,22 @@ TEST_F(Processeur, DispositionsRefuseesSansBus)
     MatchProcessor processeur;
     for (const auto& c : cas)
         EXPECT_EQ(processeur.isBusesLayoutSupported({{c.entree}, {c.sortie}}), c.accepte) << c.nom;
+
+    // Le side-chain : coupé, mono ou stéréo, quelle que soit l'entrée principale acceptée ; jamais il ne
+    // rend acceptable une entrée refusée.
+    struct CasSideChain { Ensemble entree, sideChain; bool accepte; const char* nom; };
+    const CasSideChain avecSideChain[] = {
+        {Ensemble::stereo(), Ensemble::disabled(), true, "side-chain coupé"},
+        {Ensemble::stereo(), Ensemble::mono(), true, "side-chain mono"},
+        {Ensemble::mono(), Ensemble::stereo(), true, "side-chain stéréo sur une piste mono"},
+        {Ensemble::stereo(), Ensemble::create5point1(), false, "side-chain 5.1"},
+        {Ensemble::disabled(), Ensemble::stereo(), false, "side-chain sans entrée principale"},
+    };
+    for (const auto& c : avecSideChain)
+        EXPECT_EQ(processeur.isBusesLayoutSupported({{c.entree, c.sideChain}, {c.entree}}), c.accepte) << c.nom;
+    EXPECT_FALSE(processeur.isBusesLayoutSupported({{Ensemble::stereo(), Ensemble::stereo(), Ensemble::stereo()},
+                                                    {Ensemble::stereo()}}))
+        << "une troisième entrée";
 }
 
 TEST_F(Processeur, PreparerSansFrequenceRetombeSur48kHz)

@@ -21,7 +21,47 @@ juce::File dossierNeuf()
 
 Dossier::Dossier() : racine(dossierNeuf()) {}
 
+juce::MemoryBlock enveloppeDe(const juce::MemoryBlock& etatPlugin)
+{
+    constexpr size_t entete = 8, octetNul = 1;
+    const auto longueur = juce::ByteOrder::littleEndianInt(juce::addBytesToPointer(etatPlugin.getData(), 4));
+    return juce::MemoryBlock(etatPlugin.getData(), entete + longueur + octetNul);
+}
+
 Dossier::~Dossier() { racine.deleteRecursively(); }
+
+void verifierRapprochement(const juce::var& rapport)
+{
+    constexpr double toleranceSonie = 0.3; // LU
+    const double avant = rapport["ecart"]["avant"], apres = rapport["ecart"]["apres"];
+    EXPECT_LE(apres, 0.25 * avant) << "écart à la forme visée, dans le cœur : " << avant << " → " << apres;
+    const double entree = rapport["sonieLufs"]["entree"], sortie = rapport["sonieLufs"]["sortie"];
+    EXPECT_NEAR(sortie, entree, toleranceSonie);
+    testing::Test::RecordProperty("ecartAvantDb", std::to_string(avant));
+    testing::Test::RecordProperty("ecartApresDb", std::to_string(apres));
+    testing::Test::RecordProperty("ecartSonieLu", std::to_string(sortie - entree));
+}
+
+juce::MemoryBlock projetApresEcoute(MatchProcessor& processeur, const juce::File& fichier)
+{
+    constexpr int bloc = 512;
+    const auto piste = lireWav(fichier);
+    const int longueur = piste.echantillons.getNumSamples();
+    juce::AudioBuffer<float> tampon(2, bloc);
+    juce::MidiBuffer midi;
+    juce::MemoryBlock projet;
+    for (int position = 0; projet.isEmpty() && longueur > 0;) {
+        for (int c = 0; c < 2; ++c)
+            for (int i = 0; i < bloc; ++i)
+                tampon.setSample(c, i, piste.echantillons.getSample(std::min(c, piste.echantillons.getNumChannels() - 1),
+                                                                    (position + i) % longueur));
+        position = (position + bloc) % longueur;
+        processeur.processBlock(tampon, midi);
+        if (processeur.moteur.apprisAEnregistrer().appris)
+            processeur.getStateInformation(projet);
+    }
+    return projet;
+}
 
 juce::AudioBuffer<float> pisteInegale(int canaux, double frequence, double secondes, juce::int64 graine,
                                       const std::vector<hote::Bosse>& forme)

@@ -11,7 +11,6 @@ namespace talve::cli {
 namespace {
 
 constexpr double frequence = 48000.0;
-constexpr double toleranceSonie = 0.3; // LU
 
 // Des bosses et des creux en alternance dans la zone de la voix, et la référence à l'inverse.
 const std::vector<hote::Bosse> formePiste = {
@@ -40,14 +39,7 @@ TEST_F(ReferenceVisee, LaPisteSeRapprocheDeLaReferenceASonieEgale)
     ASSERT_EQ(l.code, 0) << l.erreurs;
     const auto rapport = json(l.sortie);
     EXPECT_EQ(rapport["reference"].toString(), "ma reference");
-    const double avant = rapport["ecart"]["avant"], apres = rapport["ecart"]["apres"];
-    EXPECT_LE(apres, 0.25 * avant) << "écart à la forme de la référence, dans le cœur : " << avant << " → " << apres;
-    const double entree = rapport["sonieLufs"]["entree"], sortie = rapport["sonieLufs"]["sortie"];
-    EXPECT_NEAR(sortie, entree, toleranceSonie);
-    // Les chiffres du README (--gtest_output=xml:…).
-    RecordProperty("ecartAvantDb", std::to_string(avant));
-    RecordProperty("ecartApresDb", std::to_string(apres));
-    RecordProperty("ecartSonieLu", std::to_string(sortie - entree));
+    verifierRapprochement(rapport);
 
     // Sans la référence, la même piste vise le bruit rose : une autre correction.
     const auto sans = lancer({"rendu", dossier->chemin("Lead Vox.wav"), dossier->chemin("sans.wav"), "--amount", "100",
@@ -55,15 +47,6 @@ TEST_F(ReferenceVisee, LaPisteSeRapprocheDeLaReferenceASonieEgale)
     ASSERT_EQ(sans.code, 0) << sans.erreurs;
     EXPECT_TRUE(json(sans.sortie)["reference"].isVoid());
     EXPECT_NE(json(sans.sortie)["gainsDb"], rapport["gainsDb"]);
-}
-
-// L'état propre du plug-in dans celui que l'hôte enregistre : l'enveloppe seule, sans ce que l'enveloppe
-// VST3 de JUCE ajoute derrière.
-juce::MemoryBlock enveloppeDe(const juce::MemoryBlock& etatPlugin)
-{
-    constexpr size_t entete = 8, octetNul = 1;
-    const auto longueur = juce::ByteOrder::littleEndianInt(juce::addBytesToPointer(etatPlugin.getData(), 4));
-    return juce::MemoryBlock(etatPlugin.getData(), entete + longueur + octetNul);
 }
 
 TEST_F(ReferenceVisee, LaMemeReferenceDansLePluginEtDansLOutilFaitLeMemeProjet)
@@ -84,22 +67,7 @@ TEST_F(ReferenceVisee, LaMemeReferenceDansLePluginEtDansLOutilFaitLeMemeProjet)
     for (const auto& [id, valeur] : {std::pair{idParametre::amount, 0.5f}, std::pair{idParametre::reference, 1.0f}})
         processeur.parametres.getParameter(id)->setValueNotifyingHost(valeur);
     ASSERT_EQ(processeur.chargerReference(*dossier / "ma reference.wav"), "");
-    const auto piste = lireWav(*dossier / "Lead Vox.wav");
-    const int longueur = piste.echantillons.getNumSamples();
-    juce::AudioBuffer<float> bloc(2, 512);
-    juce::MidiBuffer midi;
-    juce::MemoryBlock parPlugin;
-    // La piste en boucle, par blocs de 512 comme l'outil la joue.
-    for (int position = 0; parPlugin.isEmpty();) {
-        for (int c = 0; c < 2; ++c)
-            for (int i = 0; i < 512; ++i)
-                bloc.setSample(c, i, piste.echantillons.getSample(c, (position + i) % longueur));
-        position = (position + 512) % longueur;
-        processeur.processBlock(bloc, midi);
-        if (processeur.moteur.apprisAEnregistrer().appris)
-            processeur.getStateInformation(parPlugin);
-    }
-    EXPECT_EQ(parPlugin, parOutil);
+    EXPECT_EQ(projetApresEcoute(processeur, *dossier / "Lead Vox.wav"), parOutil);
 }
 
 } // namespace

@@ -122,3 +122,34 @@ TEST(TempsReel, UnTravailleurLentFaitPerdreSansFaireAttendre)
     EXPECT_EQ(total.attentes, 0);
     EXPECT_GT(moteur.echantillonsPerdus.load(), 0u);
 }
+
+// Le side-chain écouté : le fil audio le copie dans son anneau sans allouer ni attendre, mono ou stéréo,
+// quelle que soit la taille des blocs, et ce qui ne tient pas est perdu plutôt qu'attendu.
+TEST(TempsReel, CopierLeSideChainNAttendJamais)
+{
+    Moteur moteur;
+    moteur.preparer(48000);
+    moteur.demanderSideChain();
+    const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!moteur.ecouteSideChain.load() && std::chrono::steady_clock::now() < fin)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(moteur.ecouteSideChain.load()) << "le travailleur a pris la demande";
+    const int plusGrand = 4096;
+    auto gauche = bruitBlanc(plusGrand, 3, 0.5f), droite = bruitBlanc(plusGrand, 5, 0.5f);
+    auto scGauche = bruitBlanc(plusGrand, 7, 0.5f), scDroite = bruitBlanc(plusGrand, 9, 0.5f);
+    float* voies[] = {gauche.data(), droite.data()};
+    Compte total;
+    // Bien plus que l'anneau du side-chain, d'un coup.
+    for (int tour = 0; tour < 200; ++tour) {
+        for (int n : {1, 32, 100, 4096}) {
+            const SideChain sc{scGauche.data(), tour % 2 == 0 ? scDroite.data() : nullptr};
+            armer();
+            moteur.traiter(voies, 2, n, 1.0, false, Rendu::tempsReel, sc);
+            const Compte c = desarmer();
+            total.allocations += c.allocations;
+            total.attentes += c.attentes;
+        }
+    }
+    EXPECT_EQ(total.allocations, 0);
+    EXPECT_EQ(total.attentes, 0);
+}

@@ -9,7 +9,8 @@ namespace talve::hote::dessin {
 constexpr int largeur = 920;
 constexpr int hauteur = 668;
 
-const juce::Rectangle<float> boutonReecouter{700, 540, 112, 32};
+const juce::Rectangle<float> boutonReecouter{700, 504, 112, 32};
+const juce::Rectangle<float> boutonViserSideChain{392, 592, 176, 28};
 // Le point de la pastille d'état, dont la couleur dit l'état de l'écoute.
 const juce::Point<float> pointEtat{594, 39};
 

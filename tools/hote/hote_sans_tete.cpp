@@ -117,13 +117,16 @@ HoteSansTete::~HoteSansTete()
     plugin.reset();
 }
 
-bool HoteSansTete::disposer(int canauxEntree, int canauxSortie)
+bool HoteSansTete::disposer(int canauxEntree, int canauxSortie, int canauxSideChain)
 {
     auto ensemble = [](int canaux) {
         return canaux == 0 ? juce::AudioChannelSet::disabled() : juce::AudioChannelSet::canonicalChannelSet(canaux);
     };
     juce::AudioProcessor::BusesLayout disposition;
     disposition.inputBuses.add(ensemble(canauxEntree));
+    // Les entrées de plus (le side-chain) : l'hôte donne une disposition à chacune.
+    for (int bus = 1; bus < plugin->getBusCount(true); ++bus)
+        disposition.inputBuses.add(ensemble(bus == 1 ? canauxSideChain : 0));
     disposition.outputBuses.add(ensemble(canauxSortie));
     // VST3 ne change la disposition que d'un composant inactif : l'hôte doit préparer de nouveau ensuite.
     plugin->releaseResources();

@@ -37,9 +37,10 @@ public:
     bool enLv2() const { return lv2; }
     juce::AudioPluginInstance& instance() { return *plugin; }
 
-    // Propose une disposition d'entrées/sorties (0 = pas de bus) ; faux si le plug-in la refuse.
-    // Le plug-in est désactivé : preparer() doit suivre avant de traiter.
-    bool disposer(int canauxEntree, int canauxSortie);
+    // Propose une disposition d'entrées/sorties (0 = pas de bus) et du side-chain (0 = coupé, comme un hôte
+    // qui n'y branche rien) ; faux si le plug-in la refuse. Le plug-in est désactivé : preparer() doit suivre
+    // avant de traiter. Le tampon de traiter tient alors l'entrée principale, puis le side-chain.
+    bool disposer(int canauxEntree, int canauxSortie, int canauxSideChain = 0);
     void preparer(double frequence, int blocMax);
 
     // Paramètres par identifiant, en unités propres (pourcent, 0/1, indice de choix, dB/oct).

@@ -1,6 +1,7 @@
 #include "talve/aide.h"
 
 #include "analyse/cible.h"
+#include "cibles/apprentissage.h"
 #include "editeur/coeur/nombres.h"
 #include "familles/familles.h"
 #include "talve/formats_audio.h"
@@ -13,16 +14,19 @@ namespace {
 constexpr size_t colonneAide = 26, colonneFamilles = 34, largeurAide = 100;
 // Devant « ; », pour que la coupure des lignes ne l'isole pas en tête de ligne.
 const std::string insecable = "\xc2\xa0";
-const Commande commandes[] = {Commande::analyse, Commande::rendu, Commande::lot, Commande::version};
 
 std::string usage(Commande c)
 {
-    if (c == Commande::analyse)
-        return "talve analyse ENTREE [options]";
-    if (c == Commande::rendu)
-        return "talve rendu ENTREE SORTIE [options]";
-    if (c == Commande::version)
-        return "talve --version [--plugin PAQUET]";
+    switch (c) {
+    case Commande::analyse: return "talve analyse ENTREE [options]";
+    case Commande::rendu: return "talve rendu ENTREE SORTIE [options]";
+    case Commande::cibleApprendre: return "talve cible apprendre NOM FICHIER… [options]";
+    case Commande::cibleListe: return "talve cible liste [options]";
+    case Commande::cibleSupprimer: return "talve cible supprimer NOM [options]";
+    case Commande::version: return "talve --version [--plugin PAQUET]";
+    case Commande::lot:
+    case Commande::aide: break;
+    }
     return "talve lot DOSSIER_ENTREE DOSSIER_SORTIE [options]";
 }
 
@@ -30,6 +34,15 @@ std::string resume(Commande c)
 {
     if (c == Commande::version)
         return "Dit la version de l'outil et le paquet du plug-in qu'il chargerait.";
+    if (c == Commande::cibleApprendre)
+        return "Écoute chaque FICHIER (WAV ou AIFF) comme le plug-in écoute une référence et en apprend la cible "
+               "personnelle NOM, chaque fichier pesant autant, puis l'écrit dans la bibliothèque (" +
+               std::string(variableDate) + " en fixe la date).";
+    if (c == Commande::cibleListe)
+        return "Montre les cibles de la bibliothèque, et les fichiers de son dossier qui ne sont pas des cibles "
+               "lisibles, avec leur raison.";
+    if (c == Commande::cibleSupprimer)
+        return "Supprime de la bibliothèque la cible NOM.";
     if (c == Commande::analyse)
         return "Fait écouter ENTREE au plug-in (rejouée jusqu'à la fin de son écoute) et dit ce qu'il a appris.";
     if (c == Commande::rendu)
@@ -145,7 +158,7 @@ std::string texteAide(std::optional<Commande> commande)
     if (!commande)
         texte += " (entre crochets, les commandes qui les prennent)";
     texte += " :\n";
-    bool avecFamilles = false;
+    bool avecFamilles = false, avecCibles = false;
     for (const auto& d : definitionsOptions()) {
         if (commande && (d.commandes & bitCommande(*commande)) == 0)
             continue;
@@ -155,18 +168,22 @@ std::string texteAide(std::optional<Commande> commande)
                 pour += (pour.empty() ? "" : ", ") + std::string(nomCommande(c));
         texte += ligneOption(d, pour);
         avecFamilles = avecFamilles || std::string(d.nom) == "--famille";
+        avecCibles = avecCibles || std::string(d.nom) == "--cible";
     }
     texte += enColonne("  -h, --help", commande ? "cette aide." : "cette aide ; talve COMMANDE --help : celle d'une commande.") +
              "\n";
     if (avecFamilles)
-        texte += familles() + "\n" + cibles() + "\n";
+        texte += familles() + "\n";
+    if (avecCibles)
+        texte += cibles() + "\n";
     return texte + ecriture;
 }
 
 std::string rappelUsage(std::optional<Commande> commande)
 {
     if (!commande)
-        return "Usage : talve analyse|rendu|lot … ; talve --help pour l'aide.";
+        return "Usage : talve analyse|rendu|lot … ou talve cible apprendre|liste|supprimer … ; talve --help pour "
+               "l'aide.";
     return "Usage : " + usage(*commande) + " ; talve " + nomCommande(*commande) + " --help pour les options.";
 }
 

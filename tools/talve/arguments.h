@@ -1,12 +1,13 @@
 #pragma once
-// La ligne de commande : trois commandes, leurs fichiers ou dossiers et les réglages du plug-in.
+// La ligne de commande : trois commandes qui font jouer un fichier au plug-in, trois qui tiennent la
+// bibliothèque des cibles personnelles, leurs fichiers ou dossiers et les réglages du plug-in.
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace talve::cli {
 
-enum class Commande { aide, version, analyse, rendu, lot };
+enum class Commande { aide, version, analyse, rendu, lot, cibleApprendre, cibleListe, cibleSupprimer };
 
 struct Options {
     Commande commande = Commande::aide;
@@ -21,8 +22,12 @@ struct Options {
     bool json = false;
     bool silencieux = false;
     std::optional<std::string> etat, etatSortie, capture;
-    std::optional<std::string> reference; // un fichier dont le spectre devient la cible
-    std::optional<std::string> plugin;    // le paquet à charger, à la place de celui que l'outil trouve
+    std::optional<std::string> reference;  // un fichier dont le spectre devient la cible
+    std::optional<std::string> ciblePerso; // une cible de la bibliothèque, visée de même
+    // cible apprendre et supprimer : le nom de la cible ; apprendre : les fichiers qu'elle écoute.
+    std::string nomCible;
+    std::vector<std::string> fichiers;
+    std::optional<std::string> plugin;     // le paquet à charger, à la place de celui que l'outil trouve
     // lot : fichiers traités en même temps, ce que chaque rendu écrit en plus de l'audio, et l'extension
     // (donc le format) des rendus.
     int travaux = 0; // 0 : autant que de cœurs

@@ -19,6 +19,7 @@ enum class Code : int {
     lotIncomplet = 12, // au moins un fichier du lot a échoué
     referenceRefusee = 13,
     sonAbsurde = 14, // presque tout le son est absurde (NaN, infinis, au-delà de +60 dBFS)
+    cibleIntrouvable = 15, // aucune cible de ce nom dans la bibliothèque
     paquetIntrouvable = 20, // ni désigné, ni à côté de l'outil, ni dans les dossiers VST3
 };
 

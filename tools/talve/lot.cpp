@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "editeur/coeur/nombres.h"
+#include "talve/commande_cible.h"
 #include "talve/echec.h"
 #include "talve/fichier_audio.h"
 #include "talve/formats_audio.h"
@@ -80,6 +81,8 @@ std::vector<std::string> argumentsRendu(const Options& o, const std::string& paq
                                               .getChildFile(juce::String::fromUTF8(o.reference->c_str()))
                                               .getFullPathName()
                                               .toStdString()});
+    if (o.ciblePerso)
+        a.insert(a.end(), {"--cible-perso", *o.ciblePerso});
     if (o.etats)
         a.insert(a.end(), {"--etat-sortie", vers(".etat")});
     if (o.captures)
@@ -244,6 +247,10 @@ int executerLot(const Options& o, const Avis& avis)
         throw Echec{Code::entreeIntrouvable, "Dossier d'entrée introuvable : " + o.entree};
     if (dossierSortie.getLinkedTarget() == dossierEntree.getLinkedTarget())
         throw Echec{Code::sortieEgaleEntree, "Le dossier de sortie est celui d'entrée : les fichiers d'entrée ne sont jamais écrits."};
+
+    // Une cible qui n'est pas dans la bibliothèque ne fait rien rendre : chaque rendu la chercherait en vain.
+    if (o.ciblePerso)
+        referencePersonnelle(*o.ciblePerso);
 
     std::vector<Resultat> resultats;
     for (const auto& f : fichiersAudio(dossierEntree))

@@ -9,6 +9,7 @@
 #include "talve/arguments.h"
 #include "talve/avis.h"
 #include "talve/capture.h"
+#include "talve/commande_cible.h"
 #include "talve/ecoute_piste.h"
 #include "talve/echec.h"
 #include "talve/etat_fichier.h"
@@ -98,6 +99,8 @@ int executer(const Options& o, Avis& avis)
     choix.bypass = o.bypass;
     if (o.reference)
         choix.reference = ecouterFichierReference(fichier(*o.reference));
+    if (o.ciblePerso)
+        choix.reference = referencePersonnelle(*o.ciblePerso);
     std::optional<juce::MemoryBlock> etatDonne;
     if (o.etat)
         etatDonne = lireEtatHote(fichier(*o.etat));
@@ -163,6 +166,11 @@ int main(int argc, char* argv[])
         Avis avis(options.silencieux);
         for (const auto& a : optionsSansEffet(options))
             avis.dire(a);
+        if (options.commande == Commande::cibleApprendre || options.commande == Commande::cibleListe ||
+            options.commande == Commande::cibleSupprimer) {
+            const talve::hote::Session session;
+            return executerCible(options);
+        }
         if (options.commande == Commande::lot) {
             // Les arrondis se disent une fois pour tout le lot ; chaque rendu reçoit la valeur arrondie.
             auto arrondies = options;

@@ -18,6 +18,7 @@ const char* const nomsCibles[nbCibles] = {"rose", "blanc", "brun", "libre"};
 namespace {
 
 constexpr int travauxMax = 256;
+constexpr unsigned partout = pourAnalyse | pourRendu | pourLot | pourCibleApprendre | pourCibleListe | pourCibleSupprimer;
 const char* const separateurFamille = " / ";
 const char* const moinsTypographique = "\xe2\x88\x92"; // U+2212, celui que la fenêtre écrit
 
@@ -89,8 +90,9 @@ const std::vector<DefinitionOption> definitions = {
      [](Options& o, const DefinitionOption& d, const std::string& v) {
          o.pente = static_cast<float>(lireNombre(d, v));
      }},
-    {"--famille", pourRendu | pourLot, "NOM", std::nullopt, nomFamille(familleAuto), "",
-     "l'instrument choisi à la main, nommé comme dans « Familles » plus bas",
+    {"--famille", pourRendu | pourLot | pourCibleApprendre, "NOM", std::nullopt, nomFamille(familleAuto), "",
+     "l'instrument choisi à la main, nommé comme dans « Familles » plus bas ; pour une cible, celui sur lequel "
+     "elle est apprise",
      [](Options& o, const DefinitionOption& d, const std::string& v) { o.famille = lireFamille(d, v); }},
     {"--reference", pourAnalyse | pourRendu | pourLot, "FICHIER", std::nullopt, "", "",
      "vise le spectre de ce fichier WAV ou AIFF au lieu d'une pente",
@@ -99,6 +101,9 @@ const std::vector<DefinitionOption> definitions = {
      "le paquet Talve.vst3 à charger au lieu de celui que l'outil trouve (à côté de lui, puis dans les "
      "dossiers VST3) ; aussi par la variable TALVE_PLUGIN ; avec --version, dit lequel serait chargé",
      [](Options& o, const DefinitionOption&, const std::string& v) { o.plugin = v; }},
+    {"--cible-perso", pourAnalyse | pourRendu | pourLot, "NOM", std::nullopt, "", "",
+     "vise cette cible de la bibliothèque personnelle (talve cible liste) au lieu d'une pente, comme une référence",
+     [](Options& o, const DefinitionOption&, const std::string& v) { o.ciblePerso = v; }},
     {"--bypass", pourRendu, nullptr, std::nullopt, "", "", "rend le son d'origine ; la courbe apprise reste dans l'état",
      [](Options& o, const DefinitionOption&, const std::string&) { o.bypass = true; }},
     {"--etat", pourRendu, "FICHIER", std::nullopt, "", "",
@@ -121,9 +126,9 @@ const std::vector<DefinitionOption> definitions = {
      [](Options& o, const DefinitionOption&, const std::string&) { o.etats = true; }},
     {"--captures", pourLot, nullptr, std::nullopt, "", "", "photographie l'éditeur de chaque rendu, NOM.png",
      [](Options& o, const DefinitionOption&, const std::string&) { o.captures = true; }},
-    {"--json", pourAnalyse | pourRendu | pourLot, nullptr, std::nullopt, "", "", "le rapport en JSON sur la sortie",
+    {"--json", partout, nullptr, std::nullopt, "", "", "le rapport en JSON sur la sortie",
      [](Options& o, const DefinitionOption&, const std::string&) { o.json = true; }},
-    {"--quiet", pourAnalyse | pourRendu | pourLot, nullptr, std::nullopt, "", "",
+    {"--quiet", partout, nullptr, std::nullopt, "", "",
      "rien sur la sortie d'erreur que les erreurs ; le JSON de --json reste",
      [](Options& o, const DefinitionOption&, const std::string&) { o.silencieux = true; }},
 };
@@ -153,6 +158,9 @@ unsigned bitCommande(Commande c)
     case Commande::rendu: return pourRendu;
     case Commande::lot: return pourLot;
     case Commande::version: return pourVersion;
+    case Commande::cibleApprendre: return pourCibleApprendre;
+    case Commande::cibleListe: return pourCibleListe;
+    case Commande::cibleSupprimer: return pourCibleSupprimer;
     case Commande::aide: return 0;
     }
     return 0;
@@ -165,6 +173,9 @@ const char* nomCommande(Commande c)
     case Commande::rendu: return "rendu";
     case Commande::lot: return "lot";
     case Commande::version: return "--version";
+    case Commande::cibleApprendre: return "cible apprendre";
+    case Commande::cibleListe: return "cible liste";
+    case Commande::cibleSupprimer: return "cible supprimer";
     case Commande::aide: return "aide";
     }
     return "aide";

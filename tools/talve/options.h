@@ -10,7 +10,20 @@
 namespace talve::cli {
 
 // Les commandes auxquelles une option s'applique.
-enum Pour : unsigned { pourAnalyse = 1, pourRendu = 2, pourLot = 4, pourVersion = 8 };
+enum Pour : unsigned {
+    pourAnalyse = 1,
+    pourRendu = 2,
+    pourLot = 4,
+    pourCibleApprendre = 8,
+    pourCibleListe = 16,
+    pourCibleSupprimer = 32,
+    pourVersion = 64,
+};
+
+// Toutes les commandes, dans l'ordre de l'aide.
+constexpr Commande commandes[] = {Commande::analyse,        Commande::rendu,      Commande::lot,
+                                  Commande::cibleApprendre, Commande::cibleListe, Commande::cibleSupprimer,
+                                  Commande::version};
 
 struct Plage {
     double minimum, maximum;
@@ -36,7 +49,7 @@ std::string plageEnMots(const Plage& plage, const char* unite);
 const DefinitionOption* trouverOption(const std::string& nom);
 
 unsigned bitCommande(Commande c);
-const char* nomCommande(Commande c);
+const char* nomCommande(Commande c); // « cible apprendre » pour une commande de la bibliothèque
 
 // Les noms de --cible, dans l'ordre des choix du paramètre, et ce qu'ils visent.
 extern const char* const nomsCibles[];

@@ -49,7 +49,10 @@ bool faitPour(const juce::MemoryBlock& etatHote, const hote::HoteSansTete& h)
 
 } // namespace
 
-Reference ecouterFichierReference(const juce::File& fichier)
+namespace {
+
+// L'écoute entière d'un fichier, comme le plug-in écoute une référence. Lève Echec (referenceRefusee).
+void ecouterFichier(const juce::File& fichier, EcouteReference& ecoute)
 {
     const auto chemin = fichier.getFullPathName().toStdString();
     if (!fichier.existsAsFile())
@@ -58,12 +61,27 @@ Reference ecouterFichierReference(const juce::File& fichier)
     const auto erreur = ouvrirReference(fichier, source);
     if (!erreur.empty())
         throw Echec{Code::referenceRefusee, "Référence refusée : " + erreur + "."};
-    auto reference = ecouterReference(std::move(source));
-    if (!reference)
+    ecoute.commencer(std::move(source));
+    if (ecoute.avancer(lectureReferenceMaxSecondes) != EcouteReference::Etat::finie)
         throw Echec{Code::referenceRefusee, "Référence refusée : " + chemin +
                                                 " n'a pas assez de son (les silences et les passages très faibles ne "
                                                 "comptent pas)."};
-    return *reference;
+}
+
+} // namespace
+
+Reference ecouterFichierReference(const juce::File& fichier)
+{
+    EcouteReference ecoute;
+    ecouterFichier(fichier, ecoute);
+    return ecoute.resultat();
+}
+
+EcouteCible ecouterFichierCible(const juce::File& fichier)
+{
+    EcouteReference ecoute;
+    ecouterFichier(fichier, ecoute);
+    return ecoute.ecouteCible();
 }
 
 int canauxTraites(const PisteAudio& piste) { return std::min(canauxPlugin, piste.echantillons.getNumChannels()); }

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "analyse/appris.h"
+#include "analyse/ecoute_reference.h"
 #include "analyse/reference.h"
 #include "hote/hote_sans_tete.h"
 #include "talve/avis.h"
@@ -30,6 +31,8 @@ struct Choix {
 
 // Écoute un fichier de référence comme le plug-in l'écouterait. Lève Echec (referenceRefusee).
 Reference ecouterFichierReference(const juce::File& fichier);
+// Le même, tel qu'une cible l'apprend (son nom, sa fréquence, son spectre).
+EcouteCible ecouterFichierCible(const juce::File& fichier);
 
 // Le plug-in n'a que deux canaux : les suivants sont recopiés tels quels.
 int canauxTraites(const PisteAudio& piste);

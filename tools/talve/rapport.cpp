@@ -42,7 +42,20 @@ std::string pourcent(double quantite)
 
 std::string texteVise(const Rapport& r)
 {
-    return r.reference.empty() ? texteCible(r.cible, r.pente) : "la référence « " + r.reference + " »";
+    if (r.reference.empty())
+        return texteCible(r.cible, r.pente);
+    switch (r.provenance) {
+    case Provenance::cible: return "la cible personnelle « " + r.reference + " »";
+    case Provenance::sideChain: return "le side-chain";
+    case Provenance::fichier: break;
+    }
+    return "la référence « " + r.reference + " »";
+}
+
+// Dans le JSON, comme dans l'élément REFERENCE du projet.
+const char* nomProvenance(Provenance p)
+{
+    return p == Provenance::cible ? "cible" : p == Provenance::sideChain ? "side-chain" : "fichier";
 }
 
 // Ce que l'écoute a entendu du fichier : une part de son début, ou tout, rejoué en boucle.
@@ -79,8 +92,10 @@ Rapport faireRapport(Appris appris, const Reference& reference, double frequence
     r.sonies = sonies;
 
     const auto c = calculerCourbe(appris, frequence, reference);
-    if (appris.surReference && reference.presente)
+    if (appris.surReference && reference.presente) {
         r.reference = reference.nom;
+        r.provenance = reference.provenance;
+    }
     r.familleUtilisee = c.familleUtilisee;
     r.gains = c.reglage.gains;
     r.nbCloches = c.reglage.nbCloches;
@@ -127,7 +142,10 @@ void ecrireTexte(std::ostream& f, const Rapport& r)
     f << "Amount       : " << pourcent(r.quantite) << (r.bypass ? " (bypass)" : "") << '\n';
     // Sans ligne visée (zone trop étroite), des écarts mesurés à une ligne absente ne voudraient rien dire.
     if (r.aVisee) {
-        f << (r.reference.empty() ? "Écart à la pente visée : " : "Écart à la référence   : ")
+        f << (r.reference.empty()                      ? "Écart à la pente visée : "
+              : r.provenance == Provenance::cible     ? "Écart à la cible       : "
+              : r.provenance == Provenance::sideChain ? "Écart au side-chain    : "
+                                                      : "Écart à la référence   : ")
           << nombreFrancais(r.avant.ecart, 1) << " dB → " << nombreFrancais(r.apres.ecart, 1) << " dB\n";
         f << "Bosses et trous        : " << nombreFrancais(r.avant.bossesEtTrous, 1) << " dB → "
           << nombreFrancais(r.apres.bossesEtTrous, 1) << " dB\n";
@@ -175,6 +193,8 @@ void ecrireJson(std::ostream& f, const Rapport& r)
     if (r.reference.empty()) {
         vise->setProperty("cible", texteJson(nomsCibles[r.cible >= 0 && r.cible < nbCibles ? r.cible : cibleRose]));
         vise->setProperty("penteDbOct", penteCible(r.cible, r.pente));
+    } else {
+        vise->setProperty("provenance", nomProvenance(r.provenance));
     }
     racine->setProperty("vise", juce::var(vise));
     if (r.lecture) {

@@ -41,6 +41,7 @@ struct Rapport {
     bool choixManuel = false;
     double secondes = 0.0;
     std::string reference; // le nom de la référence que la correction vise ; vide si elle vise une pente
+    Provenance provenance = Provenance::fichier; // d'où vient cette référence
     int cible = 0;         // sinon, la pente visée
     double pente = 0.0;    // dB/oct, celle de la pente libre
     std::optional<Lecture> lecture; // absente quand l'état donné tenait déjà l'écoute

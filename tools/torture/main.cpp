@@ -1,7 +1,8 @@
 // Torture du vrai paquet : un hôte hostile pendant des heures de son, plus vite que le temps réel.
 // Le fil audio traite des blocs de toutes tailles ; le fil des messages, en même temps, automatise
 // les paramètres, renomme la piste, enregistre et restaure des états sains ou abîmés, change de
-// fréquence et de disposition, remet à zéro, ouvre l'éditeur et y clique « RÉÉCOUTER » à la souris.
+// fréquence et de disposition (side-chain branché ou non, nourri d'une copie de la piste), remet à zéro, ouvre
+// l'éditeur et y clique « RÉÉCOUTER » ou « Viser le side-chain » à la souris.
 // Rien ne doit planter, aucun échantillon ne doit être NaN, infini, dénormal ou au-dessus de +24 dBFS,
 // et chaque état enregistré doit se rouvrir à l'identique dans une instance neuve.
 #include "hote/dessin_editeur.h"
@@ -28,8 +29,13 @@ constexpr float plafond = 15.848932f; // +24 dBFS
 constexpr double foisTempsReel = 20.0;
 constexpr int etatsGardesMax = 40;
 constexpr int blocMesure = 64;
-// Un éditeur ouvert reçoit en moyenne autant d'appuis sur « RÉÉCOUTER » avant d'être refermé.
+// Un éditeur ouvert reçoit en moyenne autant d'appuis avant d'être refermé, un sur quatre sur « Viser le
+// side-chain ».
 constexpr int appuisParFermeture = 3;
+constexpr int appuisParSideChain = 4;
+constexpr int canauxSideChainMax = 2;
+// Le side-chain : la piste, plus bas et en opposition.
+constexpr float gainSideChain = -0.7f;
 
 struct Options {
     juce::int64 graine = 1;
@@ -45,14 +51,15 @@ struct Bilan {
     std::atomic<double> pireDureeUs{0};  // plus long traitement, toutes tailles
     long long changementsParametres = 0, nomsDePiste = 0, etatsEnregistres = 0, etatsRestaures = 0,
               etatsAbimes = 0, preparations = 0, remisesAZero = 0, editeurs = 0, appuisReecouter = 0,
-              clicsManques = 0;
+              appuisSideChain = 0, clicsManques = 0;
 };
 
 // Le fil audio, que le fil des messages peut mettre en pause (préparer, changer de disposition).
 class FilAudio {
 public:
     FilAudio(hote::HoteSansTete& h, Bilan& b, juce::int64 graine, double secondesVisees)
-        : hote(h), bilan(b), aleatoire(graine), materiau(graine + 1), visees(secondesVisees), tampon(2, blocMax)
+        : hote(h), bilan(b), aleatoire(graine), materiau(graine + 1), visees(secondesVisees),
+          tampon(2 + canauxSideChainMax, blocMax)
     {
     }
 
@@ -62,7 +69,7 @@ public:
 
     // Fil des messages : rend la main quand le fil audio est à l'arrêt entre deux blocs.
     template <class Fonction>
-    void enPause(double nouvelleFrequence, int nouveauxCanaux, Fonction&& action)
+    void enPause(double nouvelleFrequence, int nouveauxCanaux, int canauxSideChain, Fonction&& action)
     {
         pauseDemandee = true;
         while (!enAttente && !termine)
@@ -70,11 +77,12 @@ public:
         action();
         frequence = nouvelleFrequence;
         canaux = nouveauxCanaux;
+        sideChain = canauxSideChain;
         pauseDemandee = false;
     }
 
     std::atomic<double> frequence{48000.0};
-    std::atomic<int> canaux{2};
+    std::atomic<int> canaux{2}, sideChain{0};
 
 private:
     void boucle()
@@ -90,10 +98,18 @@ private:
             }
             const double fs = frequence;
             const int n = taillesBloc[aleatoire.nextInt(static_cast<int>(std::size(taillesBloc)))];
-            const int c = canaux;
-            tampon.setSize(2, n, false, false, true);
+            const int c = canaux, sc = sideChain;
+            tampon.setSize(2 + canauxSideChainMax, n, false, false, true);
             materiau.remplir(tampon.getWritePointer(0), tampon.getWritePointer(1), n, fs);
-            juce::AudioBuffer<float> vue(tampon.getArrayOfWritePointers(), c, n);
+            // L'entrée principale, puis le side-chain, comme l'hôte les range dans le tampon.
+            float* voies[2 + canauxSideChainMax];
+            for (int v = 0; v < c; ++v)
+                voies[v] = tampon.getWritePointer(v);
+            for (int v = 0; v < sc; ++v) {
+                tampon.copyFromWithRamp(2 + v, 0, tampon.getReadPointer(v), n, gainSideChain, gainSideChain);
+                voies[c + v] = tampon.getWritePointer(2 + v);
+            }
+            juce::AudioBuffer<float> vue(voies, c + sc, n);
             const auto t0 = Horloge::now();
             hote.traiter(vue);
             const double duree = std::chrono::duration<double>(Horloge::now() - t0).count();
@@ -200,16 +216,16 @@ void agir(hote::HoteSansTete& h, FilAudio& audio, juce::Random& r, Bilan& bilan,
         break;
     case 9: {
         const double fs = frequences[r.nextInt(static_cast<int>(std::size(frequences)))];
-        const int canaux = r.nextBool() ? 2 : 1;
-        audio.enPause(fs, canaux, [&] {
-            h.disposer(canaux, canaux);
+        const int canaux = r.nextBool() ? 2 : 1, sideChain = r.nextInt(canauxSideChainMax + 1);
+        audio.enPause(fs, canaux, sideChain, [&] {
+            h.disposer(canaux, canaux, sideChain);
             h.preparer(fs, blocMax);
         });
         ++bilan.preparations;
         break;
     }
     case 10:
-        audio.enPause(audio.frequence, audio.canaux, [&] { h.instance().reset(); });
+        audio.enPause(audio.frequence, audio.canaux, audio.sideChain, [&] { h.instance().reset(); });
         ++bilan.remisesAZero;
         break;
     default:
@@ -218,9 +234,12 @@ void agir(hote::HoteSansTete& h, FilAudio& audio, juce::Random& r, Bilan& bilan,
                 fenetre = hote::Fenetre::ouvrir(h);
                 ++bilan.editeurs;
             } else if (r.nextInt(appuisParFermeture + 1) != 0) {
-                // Un vrai clic de souris : le plug-in le reçoit pendant que la boucle tourne ensuite.
-                ++bilan.appuisReecouter;
-                if (!fenetre->cliquerDessin(hote::dessin::boutonReecouter.getCentre()))
+                // Un vrai clic de souris : le plug-in le reçoit pendant que la boucle tourne ensuite. Grisé (pas
+                // de side-chain branché), « Viser le side-chain » ne fait rien.
+                const bool sideChain = r.nextInt(appuisParSideChain) == 0;
+                ++(sideChain ? bilan.appuisSideChain : bilan.appuisReecouter);
+                const auto bouton = sideChain ? hote::dessin::boutonViserSideChain : hote::dessin::boutonReecouter;
+                if (!fenetre->cliquerDessin(bouton.getCentre()))
                     ++bilan.clicsManques;
             } else {
                 fenetre.reset();
@@ -280,7 +299,8 @@ int lancer(const Options& options)
               << " s, " << bilan.blocs << " blocs, " << bilan.changementsParametres << " changements de paramètres, "
               << bilan.nomsDePiste << " noms de piste, " << bilan.preparations << " préparations, "
               << bilan.remisesAZero << " remises à zéro, " << bilan.editeurs << " éditeurs ouverts, "
-              << bilan.appuisReecouter << " appuis sur RÉÉCOUTER (" << bilan.clicsManques << " clics impossibles)\n"
+              << bilan.appuisReecouter << " appuis sur RÉÉCOUTER et " << bilan.appuisSideChain
+              << " sur « Viser le side-chain » (" << bilan.clicsManques << " clics impossibles)\n"
               << "États : " << bilan.etatsEnregistres << " enregistrés, " << bilan.etatsRestaures << " restaurés, "
               << bilan.etatsAbimes << " abîmés refusés ou lus prudemment, " << etats.size() - static_cast<size_t>(perdus)
               << " / " << etats.size() << " rouverts à l'identique\n"

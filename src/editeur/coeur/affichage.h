@@ -27,7 +27,9 @@ struct Affichage {
     bool bypass = false;
     bool courbePresente = false;
     bool viserReference = false;      // le paramètre « reference »
+    bool sideChainBranche = false;    // l'hôte a branché l'entrée du side-chain
     std::string erreurReference;      // le fichier de référence choisi a été refusé : pourquoi
+    std::string noteReference;        // ce que la fenêtre vient de faire de la bibliothèque (une cible gardée)
 
     Bandes correctionBandes{};       // correction appliquée maintenant, aux centres des bandes
     TraceAffichage courbeAppliquee{}; // correction appliquée maintenant, aux points d'affichage

@@ -49,6 +49,16 @@ protected:
             touche(K(static_cast<int>(c), {}, c));
     }
 
+    // Entrée ouvre un dialogue sans bloquer la fenêtre ; il est annulé. Faux s'il ne s'est pas ouvert.
+    bool entreePuisAnnuler()
+    {
+        touche(K(K::returnKey));
+        if (!attendreQue([] { return juce::Component::getCurrentlyModalComponent() != nullptr; }))
+            return false;
+        juce::Component::getCurrentlyModalComponent()->exitModalState(0);
+        return attendreQue([] { return juce::Component::getCurrentlyModalComponent() == nullptr; });
+    }
+
     template <typename Condition>
     static bool attendreQue(Condition condition)
     {
@@ -118,14 +128,20 @@ TEST_F(Clavier, LaTabulationAtteintEtRegleChaqueCommande)
     // choix annulé ne charge rien.
     touche(K(K::tabKey));
     ASSERT_EQ(focus(), &contenu().reference().boutonCharger());
-    touche(K(K::returnKey));
-    ASSERT_TRUE(attendreQue([] { return juce::Component::getCurrentlyModalComponent() != nullptr; }))
-        << "le choix du fichier s'ouvre";
-    juce::Component::getCurrentlyModalComponent()->exitModalState(0);
-    EXPECT_TRUE(attendreQue([] { return juce::Component::getCurrentlyModalComponent() == nullptr; }));
+    ASSERT_TRUE(entreePuisAnnuler()) << "le choix du fichier s'ouvre";
     EXPECT_TRUE(contenu().reference().erreur().empty());
     EXPECT_FALSE(processeur.moteur.lireReleve().reference.presente);
+    // « Garder comme cible… » demande un nom sans bloquer ; annulé, il ne garde rien. Sans side-chain branché,
+    // « Viser le side-chain » est grisé : la tabulation passe à la liste des cibles.
     contenu().reference().boutonCharger().grabKeyboardFocus();
+    touche(K(K::tabKey));
+    ASSERT_EQ(focus(), &contenu().reference().boutonGarderCible());
+    ASSERT_TRUE(entreePuisAnnuler()) << "le nom de la cible se demande";
+    EXPECT_TRUE(contenu().reference().note().empty());
+    EXPECT_TRUE(contenu().reference().bibliotheque().cibles.empty());
+    contenu().reference().boutonGarderCible().grabKeyboardFocus();
+    touche(K(K::tabKey));
+    ASSERT_EQ(focus(), &contenu().reference().listeCibles());
     touche(K(K::tabKey));
     ASSERT_EQ(focus(), &contenu().reference().interrupteur());
     touche(K(K::spaceKey));

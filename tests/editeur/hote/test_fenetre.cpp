@@ -85,7 +85,7 @@ TEST_F(Fenetres, LAutomationDeLHoteSeVoitDansLaFenetre)
     auto fenetre = ouvrir(p);
     ASSERT_NE(fenetre, nullptr);
     // Dans le fond de l'interrupteur, à gauche de son voyant.
-    constexpr int x = 700 + 8, y = 580 + 16;
+    constexpr int x = 700 + 8, y = 544 + 16;
     ASSERT_TRUE(attendreQue([&] { return pixelEcran(*fenetre, x, y) == p.bouton; }));
     hote->definir("bypass", 1.0f);
     EXPECT_TRUE(attendreQue([&] { return pixelEcran(*fenetre, x, y) == p.boutonEnfonce; }))
