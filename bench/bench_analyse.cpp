@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "analyse/analyseur.h"
-#include "analyse/fin_ecoute.h"
+#include "coeur/fin_ecoute.h"
+#include "ecoute/analyseur.h"
 #include "essai/generateurs.h"
 
 using namespace talve;

@@ -3,11 +3,11 @@
 
 #include <cmath>
 
-#include "analyse/ajustement.h"
-#include "analyse/appris.h"
-#include "analyse/calcul_courbe.h"
-#include "analyse/compensation.h"
-#include "analyse/dessin.h"
+#include "coeur/appris.h"
+#include "coeur/calcul_courbe.h"
+#include "dessin/ajustement.h"
+#include "dessin/compensation.h"
+#include "dessin/dessin.h"
 
 namespace {
 

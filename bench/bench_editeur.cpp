@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "editeur/contenu.h"
-#include "editeur/coeur/valeurs_vues.h"
+#include "vues/valeurs_vues.h"
 #include "processeur/match_processor.h"
 
 namespace talve {

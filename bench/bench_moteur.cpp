@@ -7,9 +7,9 @@
 #include <cstring>
 #include <vector>
 
+#include "coeur/moteur.h"
 #include "mesures.h"
 #include "moteur/egaliseur.h"
-#include "moteur/moteur.h"
 
 using namespace talve;
 

@@ -16,9 +16,9 @@
 #include <thread>
 #include <vector>
 
+#include "coeur/moteur.h"
 #include "mesures.h"
 #include "moteur/egaliseur.h"
-#include "moteur/moteur.h"
 
 using namespace talve;
 

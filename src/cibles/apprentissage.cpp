@@ -1,8 +1,8 @@
 #include "cibles/apprentissage.h"
 
-#include "analyse/lissage.h"
-#include "analyse/valeurs.h"
-#include "analyse/zone.h"
+#include "dessin/lissage.h"
+#include "dessin/valeurs.h"
+#include "dessin/zone.h"
 
 namespace talve {
 

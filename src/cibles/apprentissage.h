@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "analyse/bandes.h"
 #include "cibles/cible_perso.h"
+#include "ecoute/bandes.h"
 
 namespace talve {
 

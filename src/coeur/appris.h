@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "analyse/bandes.h"
-#include "analyse/cible.h"
+#include "dessin/cible.h"
+#include "ecoute/bandes.h"
 #include "familles/familles.h"
 
 namespace talve {

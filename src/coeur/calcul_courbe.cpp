@@ -1,7 +1,7 @@
-#include "analyse/calcul_courbe.h"
+#include "coeur/calcul_courbe.h"
 
-#include "analyse/ajustement.h"
-#include "analyse/cible.h"
+#include "dessin/ajustement.h"
+#include "dessin/cible.h"
 
 namespace talve {
 

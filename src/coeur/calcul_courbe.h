@@ -1,10 +1,10 @@
 #pragma once
 // La courbe d'un Appris : famille et confiance, pente, dessin, correction figée, ajustement.
 // La publication vers le fil audio est faite par le moteur.
-#include "analyse/appris.h"
-#include "analyse/dessin.h"
-#include "analyse/reference.h"
-#include "analyse/reglage.h"
+#include "coeur/appris.h"
+#include "coeur/reference.h"
+#include "dessin/dessin.h"
+#include "dessin/reglage.h"
 #include "familles/familles.h"
 
 namespace talve {

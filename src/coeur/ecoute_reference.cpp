@@ -1,4 +1,4 @@
-#include "analyse/ecoute_reference.h"
+#include "coeur/ecoute_reference.h"
 
 #include <algorithm>
 

@@ -8,8 +8,8 @@
 #include <optional>
 #include <vector>
 
-#include "analyse/analyseur.h"
-#include "analyse/reference.h"
+#include "coeur/reference.h"
+#include "ecoute/analyseur.h"
 
 namespace talve {
 

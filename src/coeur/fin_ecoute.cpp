@@ -1,9 +1,9 @@
-#include "analyse/fin_ecoute.h"
+#include "coeur/fin_ecoute.h"
 
 #include <utility>
 
-#include "analyse/caracteristiques.h"
-#include "analyse/traits_son.h"
+#include "ecoute/caracteristiques.h"
+#include "ecoute/traits_son.h"
 #include "familles/reconnaissance_nom.h"
 
 namespace talve {

@@ -2,8 +2,8 @@
 // Fin d'une écoute : ce que l'analyseur a entendu devient un Appris neuf, reconnu par le nom puis le son.
 #include <string>
 
-#include "analyse/analyseur.h"
-#include "analyse/appris.h"
+#include "coeur/appris.h"
+#include "ecoute/analyseur.h"
 
 namespace talve {
 

@@ -1,4 +1,4 @@
-#include "moteur/moteur.h"
+#include "coeur/moteur.h"
 
 #include <algorithm>
 #include <chrono>

@@ -17,7 +17,7 @@
 #include <string>
 #include <thread>
 
-#include "analyse/travailleur.h"
+#include "coeur/travailleur.h"
 #include "moteur/anneau_capture.h"
 #include "moteur/courbe_publiee.h"
 #include "moteur/egaliseur.h"

@@ -4,7 +4,7 @@
 // jamais le fichier.
 #include <string>
 
-#include "analyse/bandes.h"
+#include "ecoute/bandes.h"
 
 namespace talve {
 

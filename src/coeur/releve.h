@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <string>
 
-#include "analyse/appris.h"
-#include "analyse/dessin.h"
-#include "analyse/reference.h"
-#include "analyse/reglage.h"
+#include "coeur/appris.h"
+#include "coeur/reference.h"
+#include "dessin/dessin.h"
+#include "dessin/reglage.h"
 
 namespace talve {
 

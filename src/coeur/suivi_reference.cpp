@@ -1,4 +1,4 @@
-#include "analyse/suivi_reference.h"
+#include "coeur/suivi_reference.h"
 
 #include <algorithm>
 

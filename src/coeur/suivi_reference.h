@@ -12,8 +12,8 @@
 #include <optional>
 #include <string>
 
-#include "analyse/ecoute_reference.h"
-#include "analyse/reference.h"
+#include "coeur/ecoute_reference.h"
+#include "coeur/reference.h"
 
 namespace talve {
 

@@ -1,11 +1,11 @@
-#include "analyse/travailleur.h"
+#include "coeur/travailleur.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "analyse/calcul_courbe.h"
-#include "analyse/fin_ecoute.h"
-#include "analyse/lissage.h"
+#include "coeur/calcul_courbe.h"
+#include "coeur/fin_ecoute.h"
+#include "dessin/lissage.h"
 
 namespace talve {
 

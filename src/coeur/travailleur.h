@@ -18,10 +18,10 @@
 #include <optional>
 #include <string>
 
-#include "analyse/analyseur.h"
-#include "analyse/appris.h"
-#include "analyse/releve.h"
-#include "analyse/suivi_reference.h"
+#include "coeur/appris.h"
+#include "coeur/releve.h"
+#include "coeur/suivi_reference.h"
+#include "ecoute/analyseur.h"
 #include "moteur/anneau_capture.h"
 #include "moteur/courbe_publiee.h"
 

@@ -1,10 +1,10 @@
-#include "analyse/ajustement.h"
+#include "dessin/ajustement.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "analyse/compensation.h"
-#include "analyse/resolution.h"
+#include "dessin/compensation.h"
+#include "dessin/resolution.h"
 #include "moteur/reponse.h"
 
 namespace talve {

@@ -2,9 +2,9 @@
 // Ajustement des 29 cloches sur la correction dessinée, et table de compensation qui va avec.
 #include <array>
 
-#include "analyse/bandes.h"
-#include "analyse/dessin.h"
-#include "analyse/reglage.h"
+#include "dessin/dessin.h"
+#include "dessin/reglage.h"
+#include "ecoute/bandes.h"
 
 namespace talve {
 

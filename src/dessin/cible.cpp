@@ -1,4 +1,4 @@
-#include "analyse/cible.h"
+#include "dessin/cible.h"
 
 #include <algorithm>
 

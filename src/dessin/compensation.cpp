@@ -1,6 +1,6 @@
-#include "analyse/compensation.h"
+#include "dessin/compensation.h"
 
-#include "analyse/sonie.h"
+#include "dessin/sonie.h"
 #include "moteur/reponse.h"
 
 namespace talve {

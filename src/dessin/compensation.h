@@ -1,7 +1,7 @@
 #pragma once
 // Table de compensation de sonie : le gain de sortie qui garde la sonie pondérée K
 // de la piste corrigée égale à celle de la piste brute, pour chaque Amount de 0 à 2 par pas de 1/32.
-#include "analyse/bandes.h"
+#include "ecoute/bandes.h"
 #include "moteur/courbe.h"
 
 namespace talve {

@@ -1,4 +1,4 @@
-#include "analyse/decalage.h"
+#include "dessin/decalage.h"
 
 #include <algorithm>
 

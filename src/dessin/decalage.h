@@ -1,7 +1,7 @@
 #pragma once
 // Décalage commun qui garde la sonie pondérée K de la piste, et plafond de la correction.
-#include "analyse/sonie.h"
-#include "analyse/valeurs.h"
+#include "dessin/sonie.h"
+#include "dessin/valeurs.h"
 
 namespace talve {
 

@@ -1,15 +1,15 @@
-#include "analyse/dessin.h"
+#include "dessin/dessin.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "analyse/cible.h"
-#include "analyse/decalage.h"
-#include "analyse/lissage.h"
-#include "analyse/protection.h"
-#include "analyse/sonie.h"
-#include "analyse/tendance.h"
-#include "analyse/zone.h"
+#include "dessin/cible.h"
+#include "dessin/decalage.h"
+#include "dessin/lissage.h"
+#include "dessin/protection.h"
+#include "dessin/sonie.h"
+#include "dessin/tendance.h"
+#include "dessin/zone.h"
 #include "familles/familles.h"
 
 namespace talve {

@@ -1,7 +1,7 @@
 #pragma once
 // Le dessin de la correction sur les bandes d'analyse.
-#include "analyse/bandes.h"
-#include "analyse/cible.h"
+#include "dessin/cible.h"
+#include "ecoute/bandes.h"
 
 namespace talve {
 

@@ -1,8 +1,8 @@
-#include "analyse/ecarts.h"
+#include "dessin/ecarts.h"
 
 #include <cmath>
 
-#include "analyse/valeurs.h"
+#include "dessin/valeurs.h"
 
 namespace talve {
 

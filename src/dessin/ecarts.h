@@ -1,7 +1,7 @@
 #pragma once
 // Ce qui reste d'écart à la pente visée dans le cœur de l'instrument, avant ou après correction.
-#include "analyse/bandes.h"
-#include "analyse/dessin.h"
+#include "dessin/dessin.h"
+#include "ecoute/bandes.h"
 
 namespace talve {
 

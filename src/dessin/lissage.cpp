@@ -1,4 +1,4 @@
-#include "analyse/lissage.h"
+#include "dessin/lissage.h"
 
 #include <cmath>
 

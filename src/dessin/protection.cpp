@@ -1,4 +1,4 @@
-#include "analyse/protection.h"
+#include "dessin/protection.h"
 
 #include <algorithm>
 #include <cmath>

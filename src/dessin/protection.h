@@ -2,8 +2,8 @@
 // Ce que la correction brute n'a pas le droit de faire : creuser la fondamentale d'un kick
 // ou d'une basse, accentuer le bruit de fond, hors de la plage pleine de la famille, ou ailleurs
 // que dans un creux bordé de bandes plus fortes.
-#include "analyse/bandes.h"
-#include "analyse/valeurs.h"
+#include "dessin/valeurs.h"
+#include "ecoute/bandes.h"
 #include "familles/familles.h"
 
 namespace talve {

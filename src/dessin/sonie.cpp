@@ -1,9 +1,9 @@
-#include "analyse/sonie.h"
+#include "dessin/sonie.h"
 
 #include <cmath>
 #include <complex>
 
-#include "analyse/ponderation_k.h"
+#include "dessin/ponderation_k.h"
 
 namespace talve {
 

@@ -1,8 +1,8 @@
 #pragma once
 // Sonie pondérée K d'un spectre : la même mesure règle le décalage neutre du dessin
 // et la table de compensation, pour que le niveau perçu reste celui de la piste.
-#include "analyse/bandes.h"
-#include "analyse/valeurs.h"
+#include "dessin/valeurs.h"
+#include "ecoute/bandes.h"
 
 namespace talve {
 

@@ -1,6 +1,6 @@
-#include "analyse/tendance.h"
+#include "dessin/tendance.h"
 
-#include "analyse/resolution.h"
+#include "dessin/resolution.h"
 
 namespace talve {
 

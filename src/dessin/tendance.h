@@ -1,6 +1,6 @@
 #pragma once
 // Tendance large d'un écart : parabole en log-fréquence ajustée par moindres carrés pondérés.
-#include "analyse/valeurs.h"
+#include "dessin/valeurs.h"
 
 namespace talve {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "analyse/bandes.h"
+#include "ecoute/bandes.h"
 
 namespace talve {
 

@@ -1,4 +1,4 @@
-#include "analyse/zone.h"
+#include "dessin/zone.h"
 
 #include <algorithm>
 

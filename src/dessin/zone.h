@@ -1,8 +1,8 @@
 #pragma once
 // La zone utile de l'instrument dans le spectre lissé : le pic, la marche qui s'arrête
 // au troisième raté, les poids de sonie et le cœur (la partie forte de la zone).
-#include "analyse/bandes.h"
-#include "analyse/valeurs.h"
+#include "dessin/valeurs.h"
+#include "ecoute/bandes.h"
 #include "familles/familles.h"
 
 namespace talve {

@@ -1,9 +1,9 @@
-#include "analyse/analyseur.h"
+#include "ecoute/analyseur.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "analyse/son_absurde.h"
+#include "ecoute/son_absurde.h"
 #include "moteur/courbe.h"
 
 namespace talve {

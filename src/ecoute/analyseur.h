@@ -2,18 +2,18 @@
 // L'analyseur d'écoute : vide les anneaux de capture, classe les trames par niveau et compte le son.
 // Il appartient au travailleur seul ; seul preparerAnalyse alloue.
 //
-// Un échantillon absurde (analyse/son_absurde.h) est lu comme un zéro ; la trame FFT ou le bloc de 10 ms
+// Un échantillon absurde (ecoute/son_absurde.h) est lu comme un zéro ; la trame FFT ou le bloc de 10 ms
 // qui en tiennent plus qu'une petite part sont écartés. Sans cela, une seule valeur infinie mettrait des
 // NaN dans l'appris, et une seule valeur énorme porterait le seuil si haut que l'écoute ne finirait jamais.
 #include <complex>
 #include <cstdint>
 #include <vector>
 
-#include "analyse/carte_bandes.h"
-#include "analyse/classes_niveau.h"
-#include "analyse/compteur_blocs.h"
-#include "analyse/fft.h"
-#include "analyse/timbre.h"
+#include "ecoute/carte_bandes.h"
+#include "ecoute/classes_niveau.h"
+#include "ecoute/compteur_blocs.h"
+#include "ecoute/fft.h"
+#include "ecoute/timbre.h"
 #include "moteur/anneau_capture.h"
 
 namespace talve {

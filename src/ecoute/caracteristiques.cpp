@@ -1,4 +1,4 @@
-#include "analyse/caracteristiques.h"
+#include "ecoute/caracteristiques.h"
 
 #include <algorithm>
 #include <cmath>

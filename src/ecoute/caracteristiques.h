@@ -1,8 +1,8 @@
 #pragma once
 // Les sept caractéristiques du son tirées d'une écoute.
-#include "analyse/bandes.h"
-#include "analyse/classes_niveau.h"
-#include "analyse/compteur_blocs.h"
+#include "ecoute/bandes.h"
+#include "ecoute/classes_niveau.h"
+#include "ecoute/compteur_blocs.h"
 #include "familles/reconnaissance_son.h"
 
 namespace talve {

@@ -1,4 +1,4 @@
-#include "analyse/carte_bandes.h"
+#include "ecoute/carte_bandes.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 // Correspondance entre les cases de la FFT et les 61 bandes d'un sixième d'octave.
 #include <vector>
 
-#include "analyse/classes_niveau.h"
+#include "ecoute/classes_niveau.h"
 
 namespace talve {
 

@@ -1,9 +1,9 @@
-#include "analyse/classes_niveau.h"
+#include "ecoute/classes_niveau.h"
 
 #include <cmath>
 
-#include "analyse/niveaux.h"
-#include "analyse/son_absurde.h"
+#include "ecoute/niveaux.h"
+#include "ecoute/son_absurde.h"
 
 namespace talve {
 

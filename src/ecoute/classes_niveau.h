@@ -3,7 +3,7 @@
 // moyen de la piste : garder les classes plutôt que les trames permet d'écarter les passages faibles après coup.
 #include <array>
 
-#include "analyse/bandes.h"
+#include "ecoute/bandes.h"
 
 namespace talve {
 

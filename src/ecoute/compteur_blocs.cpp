@@ -1,6 +1,6 @@
-#include "analyse/compteur_blocs.h"
+#include "ecoute/compteur_blocs.h"
 
-#include "analyse/son_absurde.h"
+#include "ecoute/son_absurde.h"
 
 namespace talve {
 

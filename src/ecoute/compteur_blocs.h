@@ -2,8 +2,8 @@
 // Le niveau-mètre de 10 ms : histogramme des niveaux de blocs (pour le « punch ») et détecteur d'attaques.
 #include <array>
 
-#include "analyse/bandes.h"
-#include "analyse/niveaux.h"
+#include "ecoute/bandes.h"
+#include "ecoute/niveaux.h"
 
 namespace talve {
 

@@ -1,4 +1,4 @@
-#include "analyse/fft.h"
+#include "ecoute/fft.h"
 
 #include <cmath>
 #include <utility>

@@ -3,7 +3,7 @@
 // un niveau est 10·log10 de cette puissance.
 #include <cmath>
 
-#include "analyse/bandes.h"
+#include "ecoute/bandes.h"
 
 namespace talve {
 

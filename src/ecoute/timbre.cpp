@@ -1,4 +1,4 @@
-#include "analyse/timbre.h"
+#include "ecoute/timbre.h"
 
 #include <algorithm>
 #include <cmath>

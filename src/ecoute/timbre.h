@@ -7,8 +7,8 @@
 #include <array>
 #include <vector>
 
-#include "analyse/classes_niveau.h"
-#include "analyse/compteur_blocs.h"
+#include "ecoute/classes_niveau.h"
+#include "ecoute/compteur_blocs.h"
 
 namespace talve {
 

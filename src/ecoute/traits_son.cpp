@@ -1,4 +1,4 @@
-#include "analyse/traits_son.h"
+#include "ecoute/traits_son.h"
 
 #include <cmath>
 

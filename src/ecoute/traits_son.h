@@ -2,8 +2,8 @@
 // Tous les traits que la reconnaissance par le son lit, tirés de l'écoute à sa fin : les sept
 // caractéristiques enregistrées et ce que seul le modèle emploie (forme du spectre à long terme, grain,
 // mouvement du niveau).
-#include "analyse/analyseur.h"
-#include "analyse/caracteristiques.h"
+#include "ecoute/analyseur.h"
+#include "ecoute/caracteristiques.h"
 
 namespace talve {
 

@@ -10,7 +10,7 @@
 #include "editeur/texte_lisible.h"
 #include "editeur/textes.h"
 #include "editeur/textes_etiquettes.h"
-#include "editeur/coeur/valeurs_vues.h"
+#include "vues/valeurs_vues.h"
 
 namespace talve {
 

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "editeur/coeur/valeurs_vues.h"
 #include "editeur/textes.h"
 #include "familles/confiance.h"
 #include "familles/familles.h"
+#include "vues/valeurs_vues.h"
 
 namespace talve {
 

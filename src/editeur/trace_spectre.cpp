@@ -1,6 +1,6 @@
 #include "editeur/trace_spectre.h"
 
-#include "analyse/lissage.h"
+#include "dessin/lissage.h"
 #include "editeur/textes.h"
 #include "processeur/parametres.h"
 

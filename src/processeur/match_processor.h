@@ -2,7 +2,7 @@
 // Le processeur que l'hôte instancie : une coquille mince autour du moteur.
 #include <juce_audio_processors/juce_audio_processors.h>
 
-#include "moteur/moteur.h"
+#include "coeur/moteur.h"
 
 namespace talve {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "analyse/releve.h"
+#include "coeur/releve.h"
 
 namespace talve {
 

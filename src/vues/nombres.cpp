@@ -1,4 +1,4 @@
-#include "editeur/coeur/nombres.h"
+#include "vues/nombres.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
-#include "editeur/coeur/valeurs_vues.h"
+#include "vues/valeurs_vues.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "analyse/ecarts.h"
+#include "dessin/ecarts.h"
 #include "moteur/reponse.h"
 
 namespace talve {

@@ -1,6 +1,6 @@
 #pragma once
 // Les valeurs que les deux vues tirent du relevé : la correction aux fréquences d'affichage et les écarts.
-#include "editeur/coeur/affichage.h"
+#include "vues/affichage.h"
 
 namespace talve {
 

@@ -2,10 +2,10 @@
 // comme visait chacune d'elles.
 #include <gtest/gtest.h>
 
-#include "analyse/spectres_test.h"
-#include "analyse/dessin.h"
-#include "analyse/lissage.h"
-#include "analyse/zone.h"
+#include "essai/spectres.h"
+#include "dessin/dessin.h"
+#include "dessin/lissage.h"
+#include "dessin/zone.h"
 #include "cibles/apprentissage.h"
 
 using namespace talve;

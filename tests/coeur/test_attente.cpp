@@ -6,7 +6,7 @@
 #include <functional>
 #include <thread>
 
-#include "travailleur_seul.h"
+#include "essai/travailleur_seul.h"
 
 namespace talve {
 namespace {

@@ -5,8 +5,8 @@
 #include <chrono>
 #include <cstdlib>
 
-#include "moteur/moteur.h"
-#include "moteur/signaux.h"
+#include "coeur/moteur.h"
+#include "essai/moteur.h"
 
 using namespace talve;
 

@@ -4,12 +4,12 @@
 
 #include <algorithm>
 
-#include "analyse/calcul_courbe.h"
+#include "coeur/calcul_courbe.h"
+#include "essai/moteur.h"
+#include "essai/spectres.h"
 #include "moteur/courbe_publiee.h"
 #include "moteur/egaliseur.h"
 #include "moteur/reponse.h"
-#include "moteur/signaux.h"
-#include "spectres_test.h"
 
 using namespace talve;
 

@@ -2,11 +2,11 @@
 
 #include <cstring>
 
-#include "analyse/ajustement.h"
-#include "analyse/calcul_courbe.h"
-#include "analyse/cible.h"
-#include "analyse/dessin.h"
-#include "spectres_test.h"
+#include "coeur/calcul_courbe.h"
+#include "dessin/ajustement.h"
+#include "dessin/cible.h"
+#include "dessin/dessin.h"
+#include "essai/spectres.h"
 
 using namespace talve;
 

@@ -4,10 +4,10 @@
 #include <limits>
 #include <string>
 
-#include "analyse/caracteristiques.h"
-#include "analyse/fin_ecoute.h"
+#include "coeur/fin_ecoute.h"
+#include "ecoute/caracteristiques.h"
+#include "essai/ecoute.h"
 #include "familles/confiance.h"
-#include "signaux.h"
 
 using namespace talve;
 using namespace talve::essai;

@@ -5,8 +5,8 @@
 
 #include <thread>
 
-#include "moteur/moteur.h"
-#include "signaux.h"
+#include "coeur/moteur.h"
+#include "essai/ecoute.h"
 
 namespace talve {
 namespace {

@@ -8,9 +8,9 @@
 #include <random>
 #include <thread>
 
-#include "moteur/moteur.h"
-#include "signaux.h"
-#include "travailleur_seul.h"
+#include "coeur/moteur.h"
+#include "essai/ecoute.h"
+#include "essai/travailleur_seul.h"
 
 namespace talve {
 namespace {

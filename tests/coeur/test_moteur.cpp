@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "moteur/moteur.h"
-#include "moteur/signaux.h"
+#include "coeur/moteur.h"
+#include "essai/moteur.h"
 
 using namespace talve;
 using namespace talve::essai;

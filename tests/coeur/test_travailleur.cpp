@@ -6,9 +6,9 @@
 #include <functional>
 #include <thread>
 
-#include "analyse/ecoute_reference.h"
-#include "moteur/moteur.h"
-#include "signaux.h"
+#include "coeur/ecoute_reference.h"
+#include "coeur/moteur.h"
+#include "essai/ecoute.h"
 
 namespace talve {
 namespace {

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "analyse/ajustement.h"
-#include "analyse/dessin.h"
-#include "analyse/ecarts.h"
+#include "dessin/ajustement.h"
+#include "dessin/dessin.h"
+#include "dessin/ecarts.h"
+#include "essai/spectres.h"
 #include "familles/familles.h"
 #include "moteur/reponse.h"
-#include "spectres_test.h"
 
 using namespace talve;
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "analyse/cible.h"
+#include "dessin/cible.h"
 
 using namespace talve;
 

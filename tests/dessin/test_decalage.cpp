@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "analyse/decalage.h"
-#include "analyse/sonie.h"
-#include "spectres_test.h"
+#include "dessin/decalage.h"
+#include "dessin/sonie.h"
+#include "essai/spectres.h"
 
 using namespace talve;
 

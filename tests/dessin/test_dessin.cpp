@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "analyse/cible.h"
-#include "analyse/dessin.h"
-#include "analyse/ecarts.h"
-#include "analyse/lissage.h"
+#include "dessin/cible.h"
+#include "dessin/dessin.h"
+#include "dessin/ecarts.h"
+#include "dessin/lissage.h"
+#include "essai/spectres.h"
 #include "familles/familles.h"
-#include "spectres_test.h"
 
 using namespace talve;
 

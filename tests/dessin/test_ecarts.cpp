@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "analyse/ecarts.h"
+#include "dessin/ecarts.h"
 
 using namespace talve;
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <utility>
 
-#include "analyse/ajustement.h"
-#include "analyse/dessin.h"
+#include "dessin/ajustement.h"
+#include "dessin/dessin.h"
 
 using namespace talve;
 

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "analyse/compensation.h"
-#include "analyse/sonie.h"
+#include "dessin/compensation.h"
+#include "dessin/sonie.h"
+#include "essai/spectres.h"
 #include "moteur/reponse.h"
-#include "spectres_test.h"
 
 using namespace talve;
 

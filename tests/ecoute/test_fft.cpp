@@ -5,7 +5,7 @@
 #include <random>
 #include <vector>
 
-#include "analyse/fft.h"
+#include "ecoute/fft.h"
 
 using namespace talve;
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "signaux.h"
+#include "essai/ecoute.h"
 
 using namespace talve;
 using namespace talve::essai;

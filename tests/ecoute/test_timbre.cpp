@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "analyse/caracteristiques.h"
-#include "analyse/traits_son.h"
-#include "signaux.h"
+#include "ecoute/caracteristiques.h"
+#include "ecoute/traits_son.h"
+#include "essai/ecoute.h"
 
 using namespace talve;
 using namespace talve::essai;

@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "editeur/look.h"
-#include "editeur/coeur/valeurs_vues.h"
+#include "vues/valeurs_vues.h"
 #include "familles/familles.h"
 #include "hote/piste.h"
 #include "processeur/match_processor.h"

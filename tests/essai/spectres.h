@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "analyse/bandes.h"
-#include "analyse/sonie.h"
+#include "dessin/sonie.h"
+#include "ecoute/bandes.h"
 
 namespace talve::essai {
 

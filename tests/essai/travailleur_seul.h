@@ -4,7 +4,7 @@
 #include <atomic>
 #include <cstdint>
 
-#include "analyse/travailleur.h"
+#include "coeur/travailleur.h"
 
 namespace talve::essai {
 

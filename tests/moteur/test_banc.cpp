@@ -4,9 +4,9 @@
 #include <limits>
 #include <ostream>
 
+#include "essai/moteur.h"
 #include "moteur/egaliseur.h"
 #include "moteur/reponse.h"
-#include "moteur/signaux.h"
 
 using namespace talve;
 using namespace talve::essai;

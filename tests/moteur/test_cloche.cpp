@@ -3,8 +3,8 @@
 #include <complex>
 #include <cstring>
 
+#include "essai/moteur.h"
 #include "moteur/cloche.h"
-#include "moteur/signaux.h"
 
 using namespace talve;
 using namespace talve::essai;

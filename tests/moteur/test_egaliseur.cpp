@@ -3,8 +3,8 @@
 #include <cstring>
 #include <ostream>
 
+#include "essai/moteur.h"
 #include "moteur/egaliseur.h"
-#include "moteur/signaux.h"
 
 using namespace talve;
 using namespace talve::essai;

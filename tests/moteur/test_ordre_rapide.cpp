@@ -7,8 +7,8 @@
 #include <string>
 #include <tuple>
 
+#include "essai/moteur.h"
 #include "moteur/egaliseur.h"
-#include "moteur/signaux.h"
 
 using namespace talve;
 using namespace talve::essai;

@@ -6,9 +6,9 @@
 #include <cmath>
 #include <iostream>
 
-#include "analyse/ecoute_reference.h"
-#include "analyse/lissage.h"
-#include "analyse/zone.h"
+#include "coeur/ecoute_reference.h"
+#include "dessin/lissage.h"
+#include "dessin/zone.h"
 #include "outil.h"
 
 namespace talve::cli {

@@ -2,7 +2,7 @@
 // la coupure haute, les écarts et ce qui les fait recalculer.
 #include <gtest/gtest.h>
 
-#include "editeur/coeur/valeurs_vues.h"
+#include "vues/valeurs_vues.h"
 
 namespace talve {
 namespace {

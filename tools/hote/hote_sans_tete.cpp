@@ -2,7 +2,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-#include "analyse/cible.h"
+#include "dessin/cible.h"
 #if JUCE_PLUGINHOST_LV2
 #include "hote/format_lv2.h"
 #endif

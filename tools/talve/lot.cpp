@@ -10,7 +10,6 @@
 #include <thread>
 #include <vector>
 
-#include "editeur/coeur/nombres.h"
 #include "talve/echec.h"
 #include "talve/fichier_audio.h"
 #include "talve/formats_audio.h"
@@ -19,6 +18,7 @@
 #include "talve/paquet.h"
 #include "talve/processus.h"
 #include "talve/progression.h"
+#include "vues/nombres.h"
 
 namespace talve::cli {
 

@@ -5,13 +5,13 @@
 #include <cmath>
 #include <utility>
 
-#include "analyse/calcul_courbe.h"
-#include "analyse/cible.h"
-#include "editeur/coeur/nombres.h"
-#include "editeur/coeur/valeurs_vues.h"
+#include "coeur/calcul_courbe.h"
+#include "dessin/cible.h"
 #include "familles/confiance.h"
 #include "moteur/quantite.h"
 #include "talve/options.h"
+#include "vues/nombres.h"
+#include "vues/valeurs_vues.h"
 
 namespace talve::cli {
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "analyse/appris.h"
-#include "analyse/caracteristiques.h"
-#include "analyse/ecarts.h"
-#include "analyse/reference.h"
+#include "coeur/appris.h"
+#include "coeur/reference.h"
+#include "dessin/ecarts.h"
+#include "ecoute/caracteristiques.h"
 #include "moteur/courbe.h"
 
 namespace talve::cli {
