@@ -63,7 +63,7 @@ void compensation(benchmark::State& etat)
     const Reglage r =
         ajuster(dessiner(a.spectre, a.bruit, a.aBruit, a.reconnue, a.confiance, -3.0, frequence), a.spectre, frequence);
     for (auto _ : etat)
-        benchmark::DoNotOptimize(tableCompensation(r.gains, r.nbCloches, frequence, a.spectre));
+        benchmark::DoNotOptimize(tableCompensation(r.gains, r.nbClochesUtiles, frequence, a.spectre));
 }
 BENCHMARK(compensation)->Unit(benchmark::kMillisecond);
 

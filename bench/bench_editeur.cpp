@@ -46,7 +46,7 @@ public:
         juce::AudioBuffer<float> tampon(2, bloc);
         juce::MidiBuffer midi;
         const auto echeance = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (processeur.moteur.lireReleve().reglage.nbCloches == 0 && std::chrono::steady_clock::now() < echeance)
+        while (processeur.moteur.lireReleve().reglage.nbClochesUtiles == 0 && std::chrono::steady_clock::now() < echeance)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         for (int i = 0; i < static_cast<int>(frequence) / bloc; ++i) {
             tampon.clear();

@@ -1,5 +1,5 @@
-// Coût de traiter à 48 kHz en stéréo, blocs de 512 échantillons, les 29 bandes actives : en
-// régime établi et quand toutes les bandes sont en rampe, chaque ordre du banc ; le moteur entier
+// Coût de traiter à 48 kHz en stéréo, blocs de 512 échantillons, les 29 cloches actives : en
+// régime établi et quand toutes les cloches sont en rampe, chaque ordre du banc ; le moteur entier
 // dans l'ordre que la préparation choisit.
 #include <benchmark/benchmark.h>
 
@@ -18,7 +18,7 @@ namespace {
 constexpr int blocHote = 512;
 constexpr int pourcent = 100;
 // Deux Amount entre lesquels on alterne à chaque bloc : le lissage ne s'établit jamais et
-// chaque bande reçoit de nouveaux coefficients à chaque bloc de 32.
+// chaque cloche reçoit de nouveaux coefficients à chaque bloc de 32.
 constexpr double quantiteBasse = 0.6;
 constexpr double quantiteHaute = 1.4;
 

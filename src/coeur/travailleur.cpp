@@ -236,16 +236,16 @@ void Travailleur::effacerCourbe()
     familleUtilisee = familleIncertaine;
     confianceUtilisee = 0;
     // Les mêmes cloches que l'ancienne courbe, à plat : elle s'efface en fondu au lieu de disparaître d'un coup.
-    const int cloches = reglage.nbCloches;
+    const int cloches = reglage.nbClochesUtiles;
     reglage = Reglage{};
-    reglage.nbCloches = cloches;
+    reglage.nbClochesUtiles = cloches;
     reglage.frequence = frequenceAnalyse;
     envoyerReglage(fonduRestauration);
 }
 
 void Travailleur::envoyerReglage(double fondu)
 {
-    publication.publier(reglage.gains, reglage.compensation, static_cast<float>(fondu), reglage.nbCloches);
+    publication.publier(reglage.gains, reglage.compensation, static_cast<float>(fondu), reglage.nbClochesUtiles);
     ++numeroCourbe;
 }
 

@@ -110,9 +110,9 @@ Reglage ajuster(const Dessin& dessin, const Bandes& spectre, double frequenceEch
 {
     const double fs = frequenceEchantillonnage;
     Reglage reglage;
-    reglage.nbCloches = clochesUtiles(fs);
+    reglage.nbClochesUtiles = clochesUtiles(fs);
     reglage.frequence = fs;
-    const int n = reglage.nbCloches;
+    const int n = reglage.nbClochesUtiles;
     if (!dessin.valide || n == 0)
         return reglage;
 

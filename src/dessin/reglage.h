@@ -6,7 +6,7 @@ namespace talve {
 
 struct Reglage {
     Courbe gains{};            // dB à 100 %, 0 au-delà de nbCloches
-    int nbCloches = 0;
+    int nbClochesUtiles = 0;
     double frequence = frequenceParDefaut;
     TableCompensation compensation{};
 };

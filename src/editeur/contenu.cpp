@@ -173,7 +173,7 @@ void MatchEditor::Contenu::rafraichir()
     affichage.viserReference = valeurBrute(idParametre::reference) > seuilInterrupteur;
     affichage.erreurReference = commandesReference.erreur();
     const auto& releve = affichage.releve;
-    affichage.courbePresente = releve.reglage.nbCloches > 0 && releve.copieAppris.appris;
+    affichage.courbePresente = releve.reglage.nbClochesUtiles > 0 && releve.copieAppris.appris;
     deriverValeurs(affichage, valeurs);
 
     const auto bulleSpectre = utf8(texteBulle::spectre(viseLaReference(releve)).c_str());

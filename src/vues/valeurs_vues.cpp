@@ -55,7 +55,7 @@ float reponseAffichee(const Reglage& reglage, double f, double facteur)
 {
     const double fs = frequenceAjustement(reglage);
     return f < partNyquistCloches * fs
-               ? static_cast<float>(reponseBanc(reglage.gains, reglage.nbCloches, fs, f, facteur))
+               ? static_cast<float>(reponseBanc(reglage.gains, reglage.nbClochesUtiles, fs, f, facteur))
                : 0.0f;
 }
 } // namespace

@@ -37,7 +37,7 @@ TEST(BancAjuste, LesClochesReellesSuiventLOracle)
         ASSERT_GT(*std::max_element(r.gains.begin(), r.gains.end()), 1.0f) << c.nom;
 
         CourbePubliee publication;
-        publication.publier(r.gains, r.compensation, 0.0f, r.nbCloches);
+        publication.publier(r.gains, r.compensation, 0.0f, r.nbClochesUtiles);
         const size_t etablissement = static_cast<size_t>(1.5 * c.fs), mesure = static_cast<size_t>(c.fs);
         for (double f : {31.5, 80.0, 200.0, 445.0, 1000.0, 2500.0, 3150.0, 5600.0, 9000.0, 14000.0}) {
             if (f >= 0.45 * c.fs)
@@ -48,11 +48,11 @@ TEST(BancAjuste, LesClochesReellesSuiventLOracle)
             auto droite = gauche;
             const auto entree = gauche;
             essai::traiterParBlocs(e, publication, gauche, droite, 512, 1.0);
-            ASSERT_EQ(e.bandesActives(), r.nbCloches) << c.nom;
+            ASSERT_EQ(e.nbClochesActives(), r.nbClochesUtiles) << c.nom;
             const double mesureDb = essai::enDb(essai::amplitudeSinus(gauche, etablissement, f, c.fs) /
                                                 essai::amplitudeSinus(entree, etablissement, f, c.fs));
             // À 100 % : la réponse du banc plus la compensation de l'entrée 32.
-            const double attendu = reponseBanc(r.gains, r.nbCloches, c.fs, f, 1.0) + r.compensation[32];
+            const double attendu = reponseBanc(r.gains, r.nbClochesUtiles, c.fs, f, 1.0) + r.compensation[32];
             EXPECT_NEAR(mesureDb, attendu, 0.01) << c.nom << ", " << f << " Hz";
             EXPECT_FLOAT_EQ(e.affichageCompensationDb.load(), r.compensation[32]) << c.nom;
         }

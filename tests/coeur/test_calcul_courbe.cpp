@@ -41,7 +41,7 @@ bool memeDessin(const Dessin& a, const Dessin& b)
 
 bool memeReglage(const Reglage& a, const Reglage& b)
 {
-    return memesOctets(a.gains, b.gains) && a.nbCloches == b.nbCloches && a.frequence == b.frequence &&
+    return memesOctets(a.gains, b.gains) && a.nbClochesUtiles == b.nbClochesUtiles && a.frequence == b.frequence &&
            memesOctets(a.compensation, b.compensation);
 }
 

@@ -97,7 +97,7 @@ TEST_F(MoteurAvecTravailleur, EcouteReconnaitParLeNomEtPoseLaCourbe)
     EXPECT_TRUE(r.copieAppris.aCourbe);
     EXPECT_EQ(r.familleUtilisee, voix);
     EXPECT_TRUE(r.aSpectre);
-    EXPECT_EQ(r.reglage.nbCloches, nbCloches);
+    EXPECT_EQ(r.reglage.nbClochesUtiles, nbCloches);
     EXPECT_TRUE(r.dessin.valide);
     // Le bruit blanc monte de 3 dB par octave sur l'analyseur : la courbe doit baisser les aigus.
     EXPECT_LT(r.reglage.gains[24], r.reglage.gains[12]);
@@ -245,7 +245,7 @@ TEST_F(MoteurAvecTravailleur, UnChangementDeFrequenceRefaitLaCourbeFigee)
     const auto r = moteur.lireReleve();
     EXPECT_FALSE(moteur.ecoute.load());
     EXPECT_EQ(r.copieAppris.correction, correction) << "la correction figée est reprise telle quelle";
-    EXPECT_EQ(r.reglage.nbCloches, 26);
+    EXPECT_EQ(r.reglage.nbClochesUtiles, 26);
     const auto p = derniere();
     EXPECT_FLOAT_EQ(p.fondu, 0.12f);
     for (int k = 26; k < nbCloches; ++k)
@@ -309,7 +309,7 @@ TEST_F(MoteurAvecTravailleur, UnEnregistrementVideEffaceLaCourbeEnFondu)
     EXPECT_EQ(r.reglage.gains, Courbe{});
     const auto p = derniere();
     EXPECT_FLOAT_EQ(p.fondu, 0.12f);
-    EXPECT_EQ(p.nbCloches, avant.reglage.nbCloches);
+    EXPECT_EQ(p.nbClochesUtiles, avant.reglage.nbClochesUtiles);
     EXPECT_EQ(p.gains, Courbe{});
     EXPECT_EQ(p.compensation, TableCompensation{});
 

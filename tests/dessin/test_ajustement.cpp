@@ -37,7 +37,7 @@ Bandes reponseAuxBandes(const Reglage& r)
     Bandes b{};
     for (int j = 0; j < nbBandes; ++j)
         b[static_cast<size_t>(j)] =
-            static_cast<float>(reponseBanc(r.gains, r.nbCloches, r.frequence, frequenceBande(j), 1.0));
+            static_cast<float>(reponseBanc(r.gains, r.nbClochesUtiles, r.frequence, frequenceBande(j), 1.0));
     return b;
 }
 
@@ -55,7 +55,7 @@ TEST(Ajustement, CorrectionNulleOuDessinNonValide)
     const Bandes spectre = essai::spectreDroit(-20, 0);
     for (const auto& c : cas) {
         const Reglage r = ajuster(c.dessin, spectre, 48000);
-        EXPECT_EQ(r.nbCloches, nbCloches) << c.nom;
+        EXPECT_EQ(r.nbClochesUtiles, nbCloches) << c.nom;
         EXPECT_EQ(r.frequence, 48000.0) << c.nom;
         for (float g : r.gains)
             EXPECT_EQ(g, 0.0f) << c.nom;
@@ -72,7 +72,7 @@ TEST(Ajustement, ClochesSelonLaFrequence)
     const Dessin d = dessinManuel(3, 58, correctionOndulee);
     for (const auto& c : cas) {
         const Reglage r = ajuster(d, essai::spectreDroit(-20, 0), c.fs);
-        EXPECT_EQ(r.nbCloches, c.cloches) << c.fs;
+        EXPECT_EQ(r.nbClochesUtiles, c.cloches) << c.fs;
         EXPECT_EQ(r.frequence, c.fs) << c.fs;
         for (int k = c.cloches; k < nbCloches; ++k)
             EXPECT_EQ(r.gains[static_cast<size_t>(k)], 0.0f) << c.fs << " Hz, cloche " << k;

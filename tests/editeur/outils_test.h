@@ -164,7 +164,7 @@ inline Affichage voixApprise()
     }
     a.releve.copieAppris.appris = true;
     a.releve.copieAppris.aBruit = false;
-    a.releve.reglage.nbCloches = nbCloches;
+    a.releve.reglage.nbClochesUtiles = nbCloches;
     a.releve.reglage.gains.fill(-1.0f);
     a.courbePresente = true;
     a.releve.numeroCourbe = 1;

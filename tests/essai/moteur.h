@@ -42,7 +42,7 @@ double amplitudeSinus(const Signal& x, size_t debut, double f, double fs)
 
 inline double enDb(double rapport) { return 20.0 * std::log10(rapport); }
 
-// Une courbe de test dans les limites de la correction (+6 / −9 dB), différente à chaque bande.
+// Une courbe de test dans les limites de la correction (+6 / −9 dB), différente à chaque cloche.
 inline Courbe courbeVariee(double phase = 0.0)
 {
     Courbe c{};

@@ -250,11 +250,11 @@ namespace {
 
 struct CasPublication {
     const char* nom;
-    int nbCloches;
+    int nbClochesUtiles;
     float fondu;
-    float gainBande3;
+    float gainCloche3;
     float compensation1;
-    int bandesAttendues;
+    int clochesAttendues;
 };
 
 // Les messages d'échec nomment le cas.
@@ -269,19 +269,19 @@ TEST_P(PublicationHorsNormes, EstRameneeDansLesBornes)
 {
     const auto& cas = GetParam();
     Courbe courbe = courbeVariee();
-    courbe[3] = cas.gainBande3;
+    courbe[3] = cas.gainCloche3;
     TableCompensation table = compensationPente(-2.0);
     table[1] = cas.compensation1;
     Egaliseur e;
     CourbePubliee p;
-    p.publier(courbe, table, cas.fondu, cas.nbCloches);
+    p.publier(courbe, table, cas.fondu, cas.nbClochesUtiles);
     auto g = bruitBlanc(4096, 1), d = bruitBlanc(4096, 2);
     traiterParBlocs(e, p, g, d, 512, 1.0 / 64);
-    EXPECT_EQ(e.bandesActives(), cas.bandesAttendues);
+    EXPECT_EQ(e.nbClochesActives(), cas.clochesAttendues);
     EXPECT_EQ(e.affichageFondu.load(), 1.0f) << "fondu immédiat";
     for (float v : g)
         ASSERT_TRUE(std::isfinite(v));
-    if (cas.bandesAttendues > 3 && !std::isfinite(cas.gainBande3)) {
+    if (cas.clochesAttendues > 3 && !std::isfinite(cas.gainCloche3)) {
         EXPECT_EQ(e.cloches().gainDb(3), 0.0f);
     }
 }

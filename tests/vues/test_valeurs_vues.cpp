@@ -12,7 +12,7 @@ Affichage avecReglage(double fs, float quantite = 1.0f)
 {
     Affichage a;
     a.courbePresente = true;
-    a.releve.reglage.nbCloches = nbCloches;
+    a.releve.reglage.nbClochesUtiles = nbCloches;
     a.releve.reglage.gains.fill(3.0f);
     a.releve.reglage.frequence = fs;
     a.releve.numeroCourbe = 7;
@@ -52,7 +52,7 @@ TEST(ValeursVues, AmountZeroLaisseLaCourbePleineEtSansCourbeToutEstNul)
     EXPECT_NEAR(demi.courbeAppliquee[100] / demi.courbePleine[100], 0.5f, 0.05f) << "l'Amount met la correction à l'échelle";
 
     Affichage sans;
-    sans.releve.reglage.nbCloches = nbCloches;
+    sans.releve.reglage.nbClochesUtiles = nbCloches;
     sans.releve.reglage.gains.fill(3.0f);
     deriverValeurs(sans, {1.0f, 0.0f, 1.0f});
     for (size_t i = 0; i < sans.courbeAppliquee.size(); ++i)

@@ -50,7 +50,7 @@ struct Rapport {
     double zoneBasHz = 0.0, zoneHautHz = 0.0;
     double frequence = 0.0;
     Courbe gains{};
-    int nbCloches = 0;
+    int nbClochesUtiles = 0;
     double quantite = 0.0; // Amount en vigueur, 0..2
     bool bypass = false;
     Ecarts avant, apres;
