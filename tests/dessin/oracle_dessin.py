@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 # Seconde mise en œuvre, indépendante et lente, du dessin de la correction, de l'ajustement des cloches et
-# de la table de compensation. CTest la lance avant les tests Reference.*, qui comparent le C++ à ce
-# qu'elle écrit : python3 reference_dessin.py SORTIE
+# de la table de compensation. CTest la lance avant les tests du dessin, dont OracleDessin.* compare le C++
+# à ce qu'elle écrit : python3 oracle_dessin.py SORTIE
 #
 # Sortie : une valeur par ligne, « clé valeur » (spectre.12 -23.5, kick.zoneBas 4, voix.gains.7 -7.07…).
 # Tout est calculé en double ; seules les valeurs que le C++ range en float sont arrondies en float ici.
@@ -579,7 +579,7 @@ def lignes():
 
 if __name__ == "__main__":
     if len(sys.argv) != 2:
-        sys.exit("usage : reference_dessin.py SORTIE")
+        sys.exit("usage : oracle_dessin.py SORTIE")
     texte = "\n".join(lignes()) + "\n"
     with open(sys.argv[1], "w", encoding="ascii") as sortie:
         sortie.write(texte)

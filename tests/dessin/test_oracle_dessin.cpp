@@ -11,15 +11,15 @@
 
 using namespace talve;
 
-// Valeurs calculées par une seconde mise en œuvre, indépendante de celle-ci (reference_dessin.py, en double),
+// Valeurs calculées par une seconde mise en œuvre, indépendante de celle-ci (oracle_dessin.py, en double),
 // que CTest relance avant ces tests : elles figent chaque constante et chaque étape du dessin et de l'ajustement.
 
 namespace {
 
-// Le fichier écrit par reference_dessin.py : une ligne « clé valeur » par valeur.
-class ValeursReference {
+// Le fichier écrit par oracle_dessin.py : une ligne « clé valeur » par valeur.
+class ValeursOracle {
 public:
-    explicit ValeursReference(const char* chemin)
+    explicit ValeursOracle(const char* chemin)
     {
         std::ifstream fichier(chemin);
         std::string cle;
@@ -36,7 +36,7 @@ public:
     {
         const auto it = valeurs_.find(cle);
         if (it == valeurs_.end()) {
-            ADD_FAILURE() << "absente de " << TALVE_REFERENCE << " : " << cle;
+            ADD_FAILURE() << "absente de " << TALVE_ORACLE_DESSIN << " : " << cle;
             return std::numeric_limits<double>::quiet_NaN();
         }
         return it->second;
@@ -57,9 +57,9 @@ private:
     bool complet_ = false;
 };
 
-const ValeursReference& reference()
+const ValeursOracle& oracle()
 {
-    static const ValeursReference valeurs(TALVE_REFERENCE);
+    static const ValeursOracle valeurs(TALVE_ORACLE_DESSIN);
     return valeurs;
 }
 
@@ -79,9 +79,9 @@ constexpr double toleranceCorrection = 1e-4;
 constexpr double toleranceGains = 1e-3;
 constexpr double toleranceCompensation = 1e-4;
 
-EtapesDessin dessinReference(const std::string& nom)
+EtapesDessin dessinOracle(const std::string& nom)
 {
-    const ValeursReference& r = reference();
+    const ValeursOracle& r = oracle();
     const Bandes visee = r.bandes("referenceVisee");
     return dessinerEtapes(r.bandes("spectre"), r.bandes("bruit"), r(nom + ".aBruit") != 0.0,
                           static_cast<int>(r(nom + ".famille")), r(nom + ".confiance"),
@@ -93,44 +93,44 @@ template <size_t N>
 void comparer(const std::array<float, N>& calcule, const std::string& prefixe, double tolerance)
 {
     for (size_t i = 0; i < N; ++i)
-        EXPECT_NEAR(calcule[i], reference()(prefixe, i), tolerance) << prefixe << "." << i;
+        EXPECT_NEAR(calcule[i], oracle()(prefixe, i), tolerance) << prefixe << "." << i;
 }
 
-class Reference : public ::testing::Test {
+class OracleDessin : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(reference().complet())
-            << TALVE_REFERENCE << " manque ou est illisible : ctest le fait écrire par reference_dessin.py";
+        ASSERT_TRUE(oracle().complet())
+            << TALVE_ORACLE_DESSIN << " manque ou est illisible : ctest le fait écrire par oracle_dessin.py";
     }
 };
 
 } // namespace
 
-TEST_F(Reference, Dessin)
+TEST_F(OracleDessin, Dessin)
 {
     for (const Cas& c : cas) {
         const std::string nom = c.nom;
-        const EtapesDessin e = dessinReference(nom);
+        const EtapesDessin e = dessinOracle(nom);
         const Dessin& d = e.dessin;
         ASSERT_TRUE(d.valide) << nom;
         const std::pair<const char*, int> bornes[] = {
             {"zoneBas", d.zoneBas}, {"zoneHaut", d.zoneHaut}, {"coeurBas", d.coeurBas}, {"coeurHaut", d.coeurHaut}};
         for (const auto& [cle, valeur] : bornes)
-            EXPECT_EQ(valeur, reference()(nom + "." + cle)) << nom << "." << cle;
-        EXPECT_NEAR(e.decalage, reference()(nom + ".decalage"), toleranceDecalage) << nom;
+            EXPECT_EQ(valeur, oracle()(nom + "." + cle)) << nom << "." << cle;
+        EXPECT_NEAR(e.decalage, oracle()(nom + ".decalage"), toleranceDecalage) << nom;
         comparer(d.correction, nom + ".correction", toleranceCorrection);
     }
 }
 
-TEST_F(Reference, AjustementEtCompensation)
+TEST_F(OracleDessin, AjustementEtCompensation)
 {
     for (const Cas& c : cas) {
         if (!c.ajuste)
             continue;
         const std::string nom = c.nom;
-        const double fs = reference()(nom + ".frequenceEchantillonnage");
-        const Reglage reglage = ajuster(dessinReference(nom).dessin, reference().bandes("spectre"), fs);
+        const double fs = oracle()(nom + ".frequenceEchantillonnage");
+        const Reglage reglage = ajuster(dessinOracle(nom).dessin, oracle().bandes("spectre"), fs);
         comparer(reglage.gains, nom + ".gains", toleranceGains);
         comparer(reglage.compensation, nom + ".compensation", toleranceCompensation);
     }
