@@ -15,8 +15,6 @@ constexpr int trameReference = 8192;
 constexpr long doublementsMaximum = 2; // 32768 à 176,4 kHz et au-delà
 constexpr double dureeBloc = 0.01;
 constexpr double periodeStatutSecondes = 0.25;
-constexpr double budgetTardif = 8.0;     // de son, une fois le délai passé
-constexpr double delaiBudgetTardif = 60.0; // depuis le premier son
 
 // Module au carré sans passer par std::norm, qui calcule une racine puis la remet au carré.
 inline double carre(std::complex<double> z) { return z.real() * z.real() + z.imag() * z.imag(); }

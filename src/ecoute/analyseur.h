@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "ecoute/budget_ecoute.h"
 #include "ecoute/carte_bandes.h"
 #include "ecoute/classes_niveau.h"
 #include "ecoute/compteur_blocs.h"
@@ -17,9 +18,6 @@
 #include "moteur/anneau_capture.h"
 
 namespace talve {
-
-// L'écoute finit à tant de secondes de son (ou plus tôt, longtemps après le premier son).
-constexpr double budgetEcouteSecondes = 20.0;
 
 // Pourquoi consommer a rendu la main.
 enum class FinConsommation {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ecoute/budget_ecoute.h"
 #include "editeur/textes.h"
 #include "familles/confiance.h"
 #include "familles/familles.h"
@@ -11,7 +12,7 @@ namespace talve {
 
 namespace {
 // Le budget d'écoute, écrit tel quel dans la pastille.
-constexpr int secondesBudget = 20;
+constexpr int secondesBudget = static_cast<int>(budgetEcouteSecondes);
 constexpr double secondesSansSon = 0.05;
 constexpr float fonduFini = 0.999f;
 constexpr double pourcent = 100.0;

@@ -47,7 +47,7 @@ TEST(Ecoute, DUneReference)
     const Signal court = auNiveau(bruitRose(7.0, fs, 42), -20.0);
     const auto rejoue = ecouterReference(source(court));
     ASSERT_TRUE(rejoue.has_value()) << "7 s rejouées jusqu'au budget";
-    EXPECT_GE(rejoue->secondes, 20.0);
+    EXPECT_GE(rejoue->secondes, budgetEcouteSecondes);
 
     EXPECT_FALSE(ecouterReference(source(silence(5.0, fs))).has_value());
 }

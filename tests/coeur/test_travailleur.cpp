@@ -88,8 +88,8 @@ TEST_F(MoteurAvecTravailleur, EcouteReconnaitParLeNomEtPoseLaCourbe)
     EXPECT_TRUE(std::is_sorted(secondesVues.begin(), secondesVues.begin() + 100)) << "un son stable ne perd pas de secondes";
 
     const auto r = moteur.lireReleve();
-    EXPECT_GE(r.copieAppris.secondes, 20.0);
-    EXPECT_LT(r.copieAppris.secondes, 20.5);
+    EXPECT_GE(r.copieAppris.secondes, budgetEcouteSecondes);
+    EXPECT_LT(r.copieAppris.secondes, budgetEcouteSecondes + 0.5);
     EXPECT_EQ(r.copieAppris.reconnue, voix);
     EXPECT_EQ(r.copieAppris.source, sourceNom);
     EXPECT_DOUBLE_EQ(r.copieAppris.confiance, 0.9);

@@ -96,8 +96,8 @@ TEST(Ecoute, FinitAuPremierTicApresVingtSecondesDeSon)
     ASSERT_GE(e.tics.size(), 2u);
     const auto& dernier = e.tics.back();
     const auto& avant = e.tics[e.tics.size() - 2];
-    EXPECT_GE(dernier.mesure.secondes, 20.0);
-    EXPECT_LT(avant.mesure.secondes, 20.0);
+    EXPECT_GE(dernier.mesure.secondes, budgetEcouteSecondes);
+    EXPECT_LT(avant.mesure.secondes, budgetEcouteSecondes);
     // Les tics tombent toutes les 0,25 s d'audio consommé ; la lecture s'arrête juste après le dernier.
     for (std::size_t i = 0; i < e.tics.size(); ++i)
         EXPECT_EQ(e.tics[i].lus, (i + 1) * periodeStatut) << i;
@@ -112,11 +112,11 @@ TEST(Ecoute, DixSecondesPuisSilenceFinitSoixanteSecondesApresLePremierSon)
     const auto& dernier = e.tics.back();
     const auto& avant = e.tics[e.tics.size() - 2];
     EXPECT_NEAR(dernier.mesure.secondes, 10.0, 0.3);
-    EXPECT_GE(dernier.mesure.ecoule, 60.0);
-    EXPECT_LT(avant.mesure.ecoule, 60.0);
+    EXPECT_GE(dernier.mesure.ecoule, delaiBudgetTardif);
+    EXPECT_LT(avant.mesure.ecoule, delaiBudgetTardif);
     // Le premier son vient après 2 s de silence : la fin tombe 60 s plus tard, au tic près.
     const double finSecondes = static_cast<double>(dernier.lus) / fs;
-    EXPECT_NEAR(finSecondes, 62.0, 0.25 + dureeTrame);
+    EXPECT_NEAR(finSecondes, 2.0 + delaiBudgetTardif, 0.25 + dureeTrame);
 }
 
 TEST(Ecoute, UnePisteQuiMonteOublieSesPassagesCalmes)

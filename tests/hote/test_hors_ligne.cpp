@@ -4,6 +4,7 @@
 #include <string>
 
 #include "appris_essai.h"
+#include "ecoute/budget_ecoute.h"
 #include "fixture_hote.h"
 #include "piste.h"
 
@@ -84,7 +85,7 @@ TEST(HorsLigne, EnTempsReelUnTravailleurLentFaitPerdreEtLAppriLeDit)
     const auto a = apprisDe(*h);
     ASSERT_TRUE(a.appris);
     EXPECT_GT(a.perdus, 0u);
-    EXPECT_GE(a.secondes, 20.0) << "les secondes de son ne comptent que ce qui a été analysé";
+    EXPECT_GE(a.secondes, budgetEcouteSecondes) << "les secondes de son ne comptent que ce qui a été analysé";
 }
 
 } // namespace

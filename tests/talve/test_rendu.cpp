@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "arbitre_sonie.h"
+#include "ecoute/budget_ecoute.h"
 #include "familles/familles.h"
 #include "moteur/reponse.h"
 #include "outil.h"
@@ -47,7 +48,7 @@ TEST_P(RenduGardeLeFormat, LongueurFrequenceCanauxEtCodage)
     EXPECT_EQ(static_cast<int>(rapport["famille"]), voix);
     EXPECT_EQ(rapport["source"].toString(), "nom");
     EXPECT_DOUBLE_EQ(static_cast<double>(rapport["confiance"]), 0.9);
-    EXPECT_GE(static_cast<double>(rapport["secondes"]), 20.0);
+    EXPECT_GE(static_cast<double>(rapport["secondes"]), budgetEcouteSecondes);
 
     if (f.canaux > 2) {
         EXPECT_NE(l.erreurs.find("seuls les deux premiers sont corrigés"), std::string::npos) << l.erreurs;
@@ -225,7 +226,7 @@ TEST_F(RenduAppris, UnEtatAbimeLaisseLePluginDecider)
                            dossier->chemin("abime.bin"), "--json"});
     ASSERT_EQ(l.code, 0) << l.erreurs;
     const auto rapport = json(l.sortie);
-    EXPECT_GE(static_cast<double>(rapport["secondes"]), 20.0) << "une nouvelle écoute";
+    EXPECT_GE(static_cast<double>(rapport["secondes"]), budgetEcouteSecondes) << "une nouvelle écoute";
     EXPECT_DOUBLE_EQ(static_cast<double>(rapport["amount"]), 100.0) << "les réglages de l'état sont repris";
 }
 

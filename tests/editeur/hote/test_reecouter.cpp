@@ -1,6 +1,7 @@
 // « RÉÉCOUTER » pressé comme par un utilisateur : un vrai clic de souris sur le bouton, là où la fenêtre
 // le montre à sa taille du moment. L'écoute reprend : la pastille passe à l'ambre, et vingt secondes de
 // son plus tard l'état enregistré porte la nouvelle écoute.
+#include "ecoute/budget_ecoute.h"
 #include "fixture_fenetre.h"
 #include "hote/appris_essai.h"
 #include "hote/dessin_editeur.h"
@@ -91,8 +92,8 @@ TEST_F(Reecouter, LaNouvelleEcouteArriveDansLEtatEnregistre)
     }
     ASSERT_NE(apres.spectre, avant.spectre) << "pas de nouvelle écoute en " << ecouteMaxSecondes << " s de son";
     EXPECT_TRUE(apres.appris);
-    EXPECT_GE(apres.secondes, 20.0);
-    EXPECT_LT(apres.secondes, 20.5);
+    EXPECT_GE(apres.secondes, budgetEcouteSecondes);
+    EXPECT_LT(apres.secondes, budgetEcouteSecondes + 0.5);
     EXPECT_EQ(apres.nom, "Lead Vox");
     EXPECT_TRUE(attendreQue([&] {
         jouerBloc();
