@@ -6,12 +6,13 @@
 #include "familles/familles.h"
 #include "hote/hote_sans_tete.h"
 #include "processeur/etat.h"
+#include "processeur/identifiants.h"
 
 namespace talve::hote {
 
 inline const juce::Identifier& typeEtatTalve()
 {
-    static const juce::Identifier type("TALVE");
+    static const juce::Identifier type(typeEtat);
     return type;
 }
 

@@ -5,11 +5,12 @@
 
 #include "hote/etats_hostiles.h"
 #include "processeur/etat.h"
+#include "processeur/identifiants.h"
 
 namespace talve::etat {
 namespace {
 
-const juce::Identifier typeTalve("TALVE");
+const juce::Identifier typeTalve(typeEtat);
 
 Bandes rampe(float depart, float pas)
 {
