@@ -105,7 +105,7 @@ MatchEditor::Contenu::Contenu(MatchProcessor& p)
     boutonReecouter.onClick = [this] { demanderReecoute(processeur.moteur); };
 
     vueSpectre.setTooltip(utf8(texteBulle::spectre(false).c_str()));
-    vueCorrection.setTooltip(utf8(texteBulle::correction));
+    vueCorrection.setTooltip(utf8(texteBulle::correction().c_str()));
     choixInstrument.setTooltip(utf8(texteBulle::instrument));
     choixCible.setTooltip(utf8(texteBulle::cible));
     curseurPente.setTooltip(utf8(texteBulle::pente));

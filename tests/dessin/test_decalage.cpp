@@ -58,11 +58,11 @@ TEST(Decalage, BorneParBande)
     for (size_t j = 30; j <= 32; ++j)
         correction[j] = 5.0;
     const Decalage d = decalageNeutre(correction, surBandes(10, 50, 1.0), surBandes(10, 50, 1.0), sonieK(spectre, 48000));
-    EXPECT_EQ(d.y, 6.0);
+    EXPECT_EQ(d.y, correctionMax);
     for (size_t j = 0; j < nbBandes; ++j) {
-        EXPECT_LE(d.niveaux[j], 6.0) << j;
-        EXPECT_GE(d.niveaux[j], -9.0) << j;
+        EXPECT_LE(d.niveaux[j], correctionMax) << j;
+        EXPECT_GE(d.niveaux[j], correctionMin) << j;
     }
-    EXPECT_EQ(d.niveaux[31], 6.0);
+    EXPECT_EQ(d.niveaux[31], correctionMax);
     EXPECT_EQ(d.niveaux[20], -2.5);
 }

@@ -12,6 +12,7 @@
 #include "dessin/lissage.h"
 #include "essai/spectres.h"
 #include "familles/familles.h"
+#include "moteur/courbe.h"
 
 using namespace talve;
 
@@ -224,11 +225,11 @@ TEST(Dessin, PlafondEtRienHorsDeLaZone)
                 continue;
             }
             for (float v : {d.correction[i], e.avantLissage[i]}) {
-                EXPECT_LE(v, 6.0f) << c.nom << ", bande " << j;
-                EXPECT_GE(v, -9.0f) << c.nom << ", bande " << j;
+                EXPECT_LE(v, correctionMax) << c.nom << ", bande " << j;
+                EXPECT_GE(v, correctionMin) << c.nom << ", bande " << j;
             }
-            plafondAtteint |= e.avantLissage[i] == 6.0f;
-            plancherAtteint |= e.avantLissage[i] == -9.0f;
+            plafondAtteint |= e.avantLissage[i] == static_cast<float>(correctionMax);
+            plancherAtteint |= e.avantLissage[i] == static_cast<float>(correctionMin);
         }
     }
     EXPECT_TRUE(plafondAtteint && plancherAtteint); // les cas poussent bien jusqu'aux deux bornes
@@ -248,16 +249,16 @@ TEST(Dessin, LeDecalageGardeLaSonie)
         const double avant = essai::sonieDb(c.spectre, c.fs, [](int) { return 0.0; });
         const double apres =
             essai::sonieDb(c.spectre, c.fs, [&](int j) { return e.avantLissage[static_cast<size_t>(j)]; });
-        if (e.decalage >= 6.0) {
+        if (e.decalage >= correctionMax) {
             EXPECT_LE(apres, avant + 1e-6) << c.nom;
-        } else if (e.decalage <= -9.0) {
+        } else if (e.decalage <= correctionMin) {
             EXPECT_GE(apres, avant - 1e-6) << c.nom;
         } else {
             EXPECT_NEAR(apres, avant, 1e-4) << c.nom;
             ++libres;
         }
     }
-    EXPECT_EQ(cas.back().etapes().decalage, 6.0);
+    EXPECT_EQ(cas.back().etapes().decalage, correctionMax);
     EXPECT_GT(libres, 10);
 }
 

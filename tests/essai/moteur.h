@@ -42,14 +42,14 @@ double amplitudeSinus(const Signal& x, size_t debut, double f, double fs)
 
 inline double enDb(double rapport) { return 20.0 * std::log10(rapport); }
 
-// Une courbe de test dans les limites de la correction (+6 / −9 dB), différente à chaque cloche.
+// Une courbe de test dans le plafond de la correction, différente à chaque cloche.
 inline Courbe courbeVariee(double phase = 0.0)
 {
     Courbe c{};
     for (int i = 0; i < nbCloches; ++i)
         c[static_cast<size_t>(i)] = static_cast<float>(-1.5 + 7.0 * std::sin(0.9 * i + phase));
     for (auto& v : c)
-        v = std::fmin(6.0f, std::fmax(-9.0f, v));
+        v = std::fmin(static_cast<float>(correctionMax), std::fmax(static_cast<float>(correctionMin), v));
     return c;
 }
 

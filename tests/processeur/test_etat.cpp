@@ -4,6 +4,7 @@
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include "hote/etats_hostiles.h"
+#include "moteur/courbe.h"
 #include "processeur/etat.h"
 #include "processeur/identifiants.h"
 
@@ -269,8 +270,8 @@ TEST(Etat, RelectureDesChampsAbsentsOuHorsPlage)
         {"niveaux hors plage bornés", [](auto& e) { e.setProperty("correction", encoderBandes(rampe(-20.0f, 0.5f)), nullptr); },
          [](const Appris& a) {
              EXPECT_TRUE(a.aCourbe);
-             EXPECT_EQ(a.correction.front(), -9.0f);
-             EXPECT_EQ(a.correction.back(), 6.0f);
+             EXPECT_EQ(a.correction.front(), static_cast<float>(correctionMin));
+             EXPECT_EQ(a.correction.back(), static_cast<float>(correctionMax));
          }},
     };
     for (const auto& c : cas) {
