@@ -2,6 +2,7 @@
 // comme visait chacune d'elles.
 #include <gtest/gtest.h>
 
+#include "essai/frequence.h"
 #include "essai/spectres.h"
 #include "dessin/dessin.h"
 #include "dessin/lissage.h"
@@ -13,7 +14,7 @@ using namespace talve::essai;
 
 namespace {
 
-constexpr double fs = 48000.0;
+constexpr double fs = essai::frequenceEssai;
 const std::string date = "2027-01-03T05:41:41Z";
 
 Bandes decale(Bandes s, float db)

@@ -6,6 +6,7 @@
 #include <functional>
 #include <thread>
 
+#include "essai/frequence.h"
 #include "essai/travailleur_seul.h"
 
 namespace talve {
@@ -13,7 +14,7 @@ namespace {
 
 using essai::TravailleurSeul;
 
-constexpr double frequence = 48000.0;
+constexpr double frequence = essai::frequenceEssai;
 
 Reference referenceEssai(const char* nom, float pente)
 {

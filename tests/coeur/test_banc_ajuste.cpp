@@ -40,7 +40,7 @@ TEST(BancAjuste, LesClochesReellesSuiventLOracle)
         publication.publier(r.gains, r.compensation, 0.0f, r.nbClochesUtiles);
         const size_t etablissement = static_cast<size_t>(1.5 * c.fs), mesure = static_cast<size_t>(c.fs);
         for (double f : {31.5, 80.0, 200.0, 445.0, 1000.0, 2500.0, 3150.0, 5600.0, 9000.0, 14000.0}) {
-            if (f >= 0.45 * c.fs)
+            if (f >= partNyquistCloches * c.fs)
                 continue;
             Egaliseur e;
             e.preparer(c.fs);

@@ -6,13 +6,14 @@
 #include "dessin/ajustement.h"
 #include "dessin/cible.h"
 #include "dessin/dessin.h"
+#include "essai/frequence.h"
 #include "essai/spectres.h"
 
 using namespace talve;
 
 namespace {
 
-constexpr double fs48 = 48000.0;
+constexpr double fs48 = essai::frequenceEssai;
 
 Appris apprisEssai(const Bandes& spectre)
 {

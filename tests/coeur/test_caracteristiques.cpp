@@ -7,13 +7,14 @@
 #include "coeur/fin_ecoute.h"
 #include "ecoute/caracteristiques.h"
 #include "essai/ecoute.h"
+#include "essai/frequence.h"
 #include "familles/confiance.h"
 
 using namespace talve;
 using namespace talve::essai;
 
 namespace {
-constexpr double fs = 48000.0;
+constexpr double fs = essai::frequenceEssai;
 const double deuxPi = 2.0 * std::acos(-1.0);
 
 Appris ecouterPuisConclure(const Signal& gauche, const Signal& droite, const std::string& nom = {})

@@ -7,13 +7,14 @@
 
 #include "coeur/moteur.h"
 #include "essai/ecoute.h"
+#include "essai/frequence.h"
 
 namespace talve {
 namespace {
 
 TEST(Concurrence, TroisFilsSansCourseNiBlocage)
 {
-    constexpr double frequence = 48000.0;
+    constexpr double frequence = essai::frequenceEssai;
     constexpr int bloc = 256;
     std::atomic<float> famille{0.0f}, cible{0.0f}, pente{-3.0f}, reference{0.0f};
     Moteur moteur;

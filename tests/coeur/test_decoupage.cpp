@@ -10,12 +10,13 @@
 
 #include "coeur/moteur.h"
 #include "essai/ecoute.h"
+#include "essai/frequence.h"
 #include "essai/travailleur_seul.h"
 
 namespace talve {
 namespace {
 
-constexpr double frequence = 48000.0;
+constexpr double frequence = essai::frequenceEssai;
 
 // Les champs de l'appris qui viennent de l'écoute, comparés au bit près.
 void exigerMemeAppris(const Appris& a, const Appris& b)

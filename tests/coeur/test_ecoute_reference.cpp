@@ -5,12 +5,13 @@
 
 #include "coeur/ecoute_reference.h"
 #include "essai/ecoute.h"
+#include "essai/frequence.h"
 
 using namespace talve;
 using namespace talve::essai;
 
 namespace {
-constexpr double fs = 48000.0;
+constexpr double fs = essai::frequenceEssai;
 } // namespace
 
 // Un fichier de référence écouté comme une piste : par morceaux ou d'un coup, le même spectre que

@@ -9,6 +9,7 @@
 #include "coeur/ecoute_reference.h"
 #include "coeur/moteur.h"
 #include "essai/ecoute.h"
+#include "essai/frequence.h"
 
 namespace talve {
 namespace {
@@ -28,7 +29,7 @@ bool attendre(const std::function<bool()>& condition, std::chrono::seconds echea
 
 class MoteurAvecTravailleur : public testing::Test {
 protected:
-    static constexpr double frequence = 48000.0;
+    static constexpr double frequence = essai::frequenceEssai;
     static constexpr int bloc = 512;
     // Le moteur est nourri plus vite que le temps réel, mais jamais plus d'un quart d'anneau d'avance
     // sur le travailleur : rien n'est perdu et l'écoute entend tout.

@@ -10,6 +10,7 @@
 #include "dessin/dessin.h"
 #include "dessin/ecarts.h"
 #include "dessin/lissage.h"
+#include "essai/frequence.h"
 #include "essai/spectres.h"
 #include "familles/familles.h"
 #include "moteur/courbe.h"
@@ -18,7 +19,7 @@ using namespace talve;
 
 namespace {
 
-constexpr double fs48 = 48000.0;
+constexpr double fs48 = essai::frequenceEssai;
 constexpr double rose = -3.0;
 
 // Un cas de dessin : le spectre, le bruit de fond éventuel et les choix.

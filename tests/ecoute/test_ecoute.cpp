@@ -9,12 +9,13 @@
 
 #include "ecoute/classes_niveau.h"
 #include "essai/ecoute.h"
+#include "essai/frequence.h"
 
 using namespace talve;
 using namespace talve::essai;
 
 namespace {
-constexpr double fs = 48000.0;
+constexpr double fs = essai::frequenceEssai;
 constexpr std::uint64_t periodeStatut = 12000; // 0,25 s à 48 kHz
 constexpr double dureeTrame = 4096.0 / fs;     // pas entre deux trames analysées
 constexpr double seuilSansSon = 1000.0;

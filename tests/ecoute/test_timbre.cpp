@@ -6,12 +6,13 @@
 #include "ecoute/caracteristiques.h"
 #include "ecoute/traits_son.h"
 #include "essai/ecoute.h"
+#include "essai/frequence.h"
 
 using namespace talve;
 using namespace talve::essai;
 
 namespace {
-constexpr double fs = 48000.0;
+constexpr double fs = essai::frequenceEssai;
 
 IndicesSon traitsDe(const Signal& gauche, const Signal& droite)
 {

@@ -9,6 +9,7 @@
 #include "editeur/correction.h"
 #include "editeur/spectre.h"
 #include "editeur/textes.h"
+#include "essai/frequence.h"
 #include "familles/familles.h"
 #include "outils_test.h"
 #include "processeur/match_processor.h"
@@ -107,7 +108,7 @@ TEST(VuesSansVisee, LInviteNeDemandeDeLancerLaLectureQueSansSon)
 // pressé ; l'éditeur se rafraîchit ensuite et on regarde ce qu'il montre.
 class VuesJouees : public testing::Test {
 protected:
-    static constexpr double frequence = 48000.0;
+    static constexpr double frequence = essai::frequenceEssai;
     static constexpr int bloc = 512;
 
     // Hors ligne, comme un export : l'écoute finit au même bloc, sans dépendre de l'horloge.

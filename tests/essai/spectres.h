@@ -68,7 +68,7 @@ double sonieDb(const Bandes& spectre, double fs, Delta delta)
     double somme = 0.0;
     for (int j = 0; j < nbBandes; ++j) {
         const auto i = static_cast<size_t>(j);
-        if (spectre[i] > seuilAbsent && frequenceBande(j) < 0.49 * fs)
+        if (spectre[i] > seuilAbsent && frequenceBande(j) < partNyquistAnalyse * fs)
             somme += ponderationK(frequenceBande(j)) * std::pow(10.0, (spectre[i] + delta(j)) / 10.0);
     }
     return 10.0 * std::log10(somme);

@@ -3,12 +3,13 @@
 #include <vector>
 
 #include "appris_essai.h"
+#include "essai/frequence.h"
 #include "hote/hote_sans_tete.h"
 #include "piste.h"
 
 namespace talve::hote::jeu {
 
-constexpr double frequence = 48000.0;
+constexpr double frequence = essai::frequenceEssai;
 constexpr int bloc = 512;
 
 // Joue des blocs de la piste ; rend la sortie mise bout à bout (canal 0), et l'entrée si demandé.

@@ -5,13 +5,14 @@
 
 #include "appris_essai.h"
 #include "ecoute/budget_ecoute.h"
+#include "essai/frequence.h"
 #include "fixture_hote.h"
 #include "piste.h"
 
 namespace talve::hote {
 namespace {
 
-constexpr double frequence = 48000.0;
+constexpr double frequence = essai::frequenceEssai;
 constexpr int blocGrand = 2048;
 constexpr double secondesJouees = 25.0;
 

@@ -13,6 +13,7 @@
 #endif
 
 #include "appris_essai.h"
+#include "essai/frequence.h"
 #include "fixture_hote.h"
 #include "interfaces_vst3.h"
 #include "piste.h"
@@ -23,7 +24,7 @@ namespace {
 using namespace std::chrono_literals;
 using Horloge = std::chrono::steady_clock;
 
-constexpr double frequence = 48000.0;
+constexpr double frequence = essai::frequenceEssai;
 constexpr int blocGrand = 2048;
 
 // Des blocs envoyés au processeur VST3 du paquet sans l'hébergement de JUCE, qui ne traite pas un composant

@@ -39,7 +39,7 @@ TEST_P(ReponseDuBanc, MesureEgaleALaSommeDesCloches)
     const Courbe courbe = courbeVariee();
     const size_t etablissement = static_cast<size_t>(1.5 * cas.fs), mesure = static_cast<size_t>(cas.fs);
     for (double f : {20.0, 24.8, 51.0, 100.0, 315.0, 1000.0, 2500.0, 6300.0, 9000.0, 12000.0, 16000.0, 20000.0}) {
-        if (f >= 0.45 * cas.fs)
+        if (f >= partNyquistCloches * cas.fs)
             continue;
         Egaliseur e;
         e.preparer(cas.fs);

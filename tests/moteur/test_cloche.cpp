@@ -3,6 +3,7 @@
 #include <complex>
 #include <cstring>
 
+#include "essai/frequence.h"
 #include "essai/moteur.h"
 #include "moteur/cloche.h"
 
@@ -11,7 +12,7 @@ using namespace talve::essai;
 
 namespace {
 
-constexpr double fs = 48000.0;
+constexpr double fs = essai::frequenceEssai;
 
 // Oracle indépendant : le filtre en cloche du « cookbook » de R. Bristow-Johnson, Q = 3,
 // module en dB à la fréquence f.
@@ -51,7 +52,7 @@ std::vector<float> filtrerEnFloat(const Cloche& c, const std::vector<float>& x)
 TEST(Cloche, ModuleMesureEgalAuCookbook)
 {
     // Une seconde pour que même la cloche la plus grave et la plus pointue soit établie.
-    const size_t etablissement = 48000, mesure = 48000;
+    const size_t etablissement = static_cast<size_t>(fs), mesure = static_cast<size_t>(fs);
     const double gains[] = {-15, -9, -4.5, -1, 1, 3, 6, 12};
     const int cloches[] = {0, 9, 16, 23, 28};
     const double rapports[] = {1.0 / 3.0, std::sqrt(0.5), 1.0, std::cbrt(2.0), 2.0};
@@ -61,7 +62,7 @@ TEST(Cloche, ModuleMesureEgalAuCookbook)
             const Cloche c = concevoirCloche(tangenteCloche(cloche, fs), gain);
             for (double r : rapports) {
                 const double f = fc * r;
-                if (f >= 0.45 * fs)
+                if (f >= partNyquistCloches * fs)
                     continue;
                 const auto x = sinus(etablissement + mesure, fs, f, amplitudeEssai);
                 const double mesureDb = enDb(amplitudeSinus(filtrer(c, x), etablissement, f, fs)

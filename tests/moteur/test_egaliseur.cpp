@@ -3,6 +3,7 @@
 #include <cstring>
 #include <ostream>
 
+#include "essai/frequence.h"
 #include "essai/moteur.h"
 #include "moteur/egaliseur.h"
 
@@ -11,7 +12,7 @@ using namespace talve::essai;
 
 namespace {
 
-constexpr double fs = 48000.0;
+constexpr double fs = essai::frequenceEssai;
 constexpr double secondesBloc = tailleBloc / fs;
 // Les valeurs d'affichage sont des floats : c'est leur résolution près de 1.
 constexpr double toleranceAffichage = 1e-6;

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <thread>
 
+#include "essai/frequence.h"
 #include "processeur/etat.h"
 #include "processeur/match_processor.h"
 #include "processeur/parametres.h"
@@ -13,7 +14,7 @@
 namespace talve {
 namespace {
 
-constexpr double frequence = 48000.0;
+constexpr double frequence = essai::frequenceEssai;
 constexpr int bloc = 256;
 constexpr double hzSinus = 1000.0;
 constexpr float amplitude = 0.5f;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <limits>
 
+#include "essai/frequence.h"
 #include "outil.h"
 #include "talve/echec.h"
 #include "talve/etat_fichier.h"
@@ -11,7 +12,7 @@
 namespace talve::cli {
 namespace {
 
-constexpr double frequence = 48000.0;
+constexpr double frequence = essai::frequenceEssai;
 constexpr float nan = std::numeric_limits<float>::quiet_NaN();
 
 // Une piste forte après deux secondes calmes (40 dB plus bas), en flottant : les valeurs absurdes y tiennent.

@@ -9,12 +9,13 @@
 #include "coeur/ecoute_reference.h"
 #include "dessin/lissage.h"
 #include "dessin/zone.h"
+#include "essai/frequence.h"
 #include "outil.h"
 
 namespace talve::cli {
 namespace {
 
-constexpr double frequence = 48000.0;
+constexpr double frequence = essai::frequenceEssai;
 constexpr double toleranceSonie = 0.3; // LU
 // Ce qui reste au plus de la distance de forme à 100 %, quand les plafonds laissent tout corriger.
 constexpr double partRestanteMax = 0.25;

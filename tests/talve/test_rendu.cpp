@@ -6,6 +6,7 @@
 
 #include "arbitre_sonie.h"
 #include "ecoute/budget_ecoute.h"
+#include "essai/frequence.h"
 #include "familles/familles.h"
 #include "moteur/reponse.h"
 #include "outil.h"
@@ -69,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Formats, RenduGardeLeFormat,
 // Une piste apprise une fois, rendue à 100 %, son état gardé : les tests suivants la reprennent.
 class RenduAppris : public testing::Test {
 protected:
-    static constexpr double frequence = 48000.0;
+    static constexpr double frequence = essai::frequenceEssai;
 
     static void SetUpTestSuite()
     {
@@ -262,7 +263,7 @@ TEST_F(RenduAppris, UnFichierTropCourtNeDonneAucunNan)
 // le plug-in attend son travailleur, le résultat ne dépend pas de la charge.
 TEST(RenduHorsLigne, NeDependPasDeLaChargeDeLaMachine)
 {
-    constexpr double frequence = 48000.0;
+    constexpr double frequence = essai::frequenceEssai;
     Dossier d;
     ecrireWav(d / "Lead Vox.wav", pisteInegale(2, frequence, 30.0, 8), frequence, false);
     const auto rendre = [&](const char* sortie, const char* etat) {
@@ -297,7 +298,7 @@ namespace {
 // d'écarts mesurés à une ligne absente.
 TEST(RenduSansVisee, PasDEcartsSansLigneVisee)
 {
-    constexpr double frequence = 48000.0;
+    constexpr double frequence = essai::frequenceEssai;
     Dossier d;
     juce::AudioBuffer<float> sinus(2, static_cast<int>(25.0 * frequence));
     for (int i = 0; i < sinus.getNumSamples(); ++i)

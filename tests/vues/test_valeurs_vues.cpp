@@ -24,7 +24,7 @@ TEST(ValeursVues, NullesAuDelaDe045FoisLaFrequence)
 {
     for (const double fs : {32000.0, 44100.0, 48000.0}) {
         const auto a = avecReglage(fs);
-        const double limite = 0.45 * fs;
+        const double limite = partNyquistCloches * fs;
         for (size_t j = 0; j < a.correctionBandes.size(); ++j) {
             if (frequenceBande(static_cast<int>(j)) < limite)
                 EXPECT_NE(a.correctionBandes[j], 0.0f) << fs << " Hz, bande " << j;

@@ -2,6 +2,7 @@
 // le montre à sa taille du moment. L'écoute reprend : la pastille passe à l'ambre, et vingt secondes de
 // son plus tard l'état enregistré porte la nouvelle écoute.
 #include "ecoute/budget_ecoute.h"
+#include "essai/frequence.h"
 #include "fixture_fenetre.h"
 #include "hote/appris_essai.h"
 #include "hote/dessin_editeur.h"
@@ -10,7 +11,7 @@
 namespace talve::hote {
 namespace {
 
-constexpr double frequence = 48000.0;
+constexpr double frequence = essai::frequenceEssai;
 constexpr int bloc = 512;
 constexpr float amount = 100.0f;
 // Une demi-seconde de piste en 50 ms : dix fois le temps réel, une allure que le travailleur suit.
