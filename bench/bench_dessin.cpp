@@ -8,6 +8,7 @@
 #include "dessin/ajustement.h"
 #include "dessin/compensation.h"
 #include "dessin/dessin.h"
+#include "essai/appris.h"
 
 namespace {
 
@@ -15,16 +16,15 @@ using namespace talve;
 
 constexpr double frequence = 48000.0;
 
-// Spectre de mix penché et bosselé, sans aléa : chaque mesure refait exactement le même travail.
+// L'appris d'essai sur un spectre de mix penché et bosselé, sans aléa : chaque mesure refait exactement le
+// même travail.
 Appris apprisEssai()
 {
-    Appris a;
-    a.appris = true;
+    Appris a = essai::apprisVoix();
     for (int j = 0; j < nbBandes; ++j) {
         const double x = std::log2(frequenceBande(j) / 1000.0);
         a.spectre[static_cast<size_t>(j)] = static_cast<float>(-22.0 - 1.5 * x + 4.0 * std::sin(1.3 * j));
     }
-    a.bruit = bandesUniformes(niveauAbsent);
     a.reconnue = mix;
     a.confiance = 0.45;
     return a;

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "editeur/contenu.h"
+#include "essai/appris.h"
 #include "vues/valeurs_vues.h"
 #include "processeur/match_processor.h"
 
@@ -17,22 +18,16 @@ namespace {
 constexpr double frequence = 48000.0;
 constexpr int bloc = 512;
 
-// Un appris comme après l'écoute d'une voix : spectre penché avec une bosse, bruit de fond, courbe à refaire.
+// L'appris d'essai, avec un bruit de fond : la fenêtre a tout à montrer, la courbe est à refaire.
 Appris apprisVoix()
 {
-    Appris a;
-    a.appris = true;
+    Appris a = essai::apprisVoix();
     for (size_t j = 0; j < a.spectre.size(); ++j) {
         const double b = static_cast<double>(j);
         a.spectre[j] = static_cast<float>(-18.0 - 0.25 * b + 6.0 * std::exp(-0.5 * std::pow((b - 22) / 3.0, 2)));
         a.bruit[j] = a.spectre[j] - 45.0f;
     }
     a.aBruit = true;
-    a.secondes = 20.0;
-    a.reconnue = voix;
-    a.confiance = 0.9;
-    a.source = sourceNom;
-    a.nom = "Lead Vox";
     return a;
 }
 

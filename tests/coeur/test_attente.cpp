@@ -6,6 +6,7 @@
 #include <functional>
 #include <thread>
 
+#include "essai/appris.h"
 #include "essai/frequence.h"
 #include "essai/travailleur_seul.h"
 
@@ -46,7 +47,7 @@ TEST(Attente, UneDemandePriseResteAttendueJusquASaCourbe)
         {"pente libre", [](TravailleurSeul& e) { e.cible = 3.0f; e.pente = -4.5f; }},
         {"viser la référence", [](TravailleurSeul& e) { e.reference = 1.0f; }},
         {"un autre projet", [](TravailleurSeul& e) {
-             auto a = TravailleurSeul::apprisPenche();
+             auto a = essai::apprisVoix();
              a.spectre[40] += 5.0f;
              e.travailleur.restaurerAppris(a);
          }},
@@ -55,7 +56,7 @@ TEST(Attente, UneDemandePriseResteAttendueJusquASaCourbe)
         SCOPED_TRACE(c.nom);
         TravailleurSeul e;
         e.preparer(frequence);
-        e.travailleur.restaurerProjet(TravailleurSeul::apprisPenche(), referenceEssai("mix", -0.3f));
+        e.travailleur.restaurerProjet(essai::apprisVoix(), referenceEssai("mix", -0.3f));
         e.travailleur.tic();
         ASSERT_FALSE(e.travailleur.attendDuTravail());
 
@@ -84,7 +85,7 @@ TEST(Attente, UneDemandePriseResteAttendueJusquASaCourbe)
 // c'est celle qu'une instance neuve poserait pour ce projet.
 TEST(Attente, UnProjetEtSaReferencePosentUneSeuleCourbe)
 {
-    const auto projet = surReference(TravailleurSeul::apprisPenche());
+    const auto projet = surReference(essai::apprisVoix());
     const auto referenceDuProjet = referenceEssai("projet", 0.4f);
 
     TravailleurSeul neuve;
@@ -98,7 +99,7 @@ TEST(Attente, UnProjetEtSaReferencePosentUneSeuleCourbe)
     TravailleurSeul e;
     e.reference = 1.0f;
     e.preparer(frequence);
-    auto ancien = surReference(TravailleurSeul::apprisPenche());
+    auto ancien = surReference(essai::apprisVoix());
     ancien.spectre[12] -= 8.0f;
     e.travailleur.restaurerProjet(ancien, referenceEssai("ancienne", -0.6f));
     e.travailleur.tic();

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "coeur/calcul_courbe.h"
+#include "essai/appris.h"
 #include "essai/moteur.h"
 #include "essai/spectres.h"
 #include "moteur/courbe_publiee.h"
@@ -15,12 +16,11 @@ using namespace talve;
 
 namespace {
 
+// La voix d'essai sur un spectre façonné, la famille choisie à la main.
 Appris apprisFaconne(int famille)
 {
-    Appris a;
-    a.appris = true;
+    Appris a = essai::apprisVoix();
     a.spectre = essai::avecBosse(essai::avecOndulation(essai::spectreDroit(-22, -1.5), 4, 7), 2500, -9, 0.25);
-    a.bruit = essai::absent();
     a.famille = famille;
     return a;
 }

@@ -6,6 +6,7 @@
 #include "dessin/ajustement.h"
 #include "dessin/cible.h"
 #include "dessin/dessin.h"
+#include "essai/appris.h"
 #include "essai/frequence.h"
 #include "essai/spectres.h"
 
@@ -15,14 +16,13 @@ namespace {
 
 constexpr double fs48 = essai::frequenceEssai;
 
+// La voix d'essai sur ce spectre, avec un bruit de fond et peu de confiance.
 Appris apprisEssai(const Bandes& spectre)
 {
-    Appris a;
-    a.appris = true;
+    Appris a = essai::apprisVoix();
     a.spectre = spectre;
     a.bruit = essai::avecBosse(essai::spectreDroit(-60, -3), 80, 25, 0.4);
     a.aBruit = true;
-    a.reconnue = voix;
     a.confiance = 0.35;
     return a;
 }

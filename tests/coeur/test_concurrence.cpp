@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "coeur/moteur.h"
+#include "essai/appris.h"
 #include "essai/ecoute.h"
 #include "essai/frequence.h"
 
@@ -42,10 +43,7 @@ TEST(Concurrence, TroisFilsSansCourseNiBlocage)
         fini = true;
     });
 
-    Appris restaure;
-    restaure.appris = true;
-    restaure.spectre = bandesUniformes(-30.0f);
-    restaure.bruit = bandesUniformes(niveauAbsent);
+    const Appris restaure = essai::apprisVoix();
     int tour = 0;
     while (!fini) {
         const auto releve = moteur.lireReleve();

@@ -10,6 +10,7 @@
 
 #include "coeur/moteur.h"
 #include "essai/ecoute.h"
+#include "essai/jeu_moteur.h"
 #include "essai/frequence.h"
 #include "essai/travailleur_seul.h"
 
@@ -87,23 +88,14 @@ Appris apprendreAvecLeMoteur(essai::Signal g, essai::Signal d, Rendu rendu)
 {
     using namespace std::chrono_literals;
     constexpr int bloc = 512;
-    constexpr std::uint64_t avanceMax = AnneauCapture::taille / 4;
     std::atomic<float> famille{0.0f}, cible{0.0f}, pente{-3.0f}, reference{0.0f};
     Moteur moteur;
     moteur.brancherParametres({&famille, &cible, &pente, &reference});
     moteur.definirNomPiste("Audio 1");
     moteur.preparer(frequence);
+    essai::jouerAuRythme(moteur, g, d, bloc, 1.0, rendu, essai::Jusqua::apprentissage);
+    // En temps réel, le travailleur finit peut-être l'écoute après le dernier bloc.
     const auto echeance = std::chrono::steady_clock::now() + 60s;
-    const auto enRetard = [&] {
-        const auto& a = moteur.anneau();
-        return moteur.ecoute.load() && a.finDisponible() - a.debutNonLu() >= avanceMax;
-    };
-    for (std::size_t debut = 0; debut + bloc <= g.size() && moteur.ecoute.load(); debut += bloc) {
-        float* canaux[] = {g.data() + debut, d.data() + debut};
-        moteur.traiter(canaux, 2, bloc, 1.0, false, rendu);
-        while (enRetard() && std::chrono::steady_clock::now() < echeance)
-            std::this_thread::sleep_for(1ms);
-    }
     while (!moteur.apprisAEnregistrer().appris && std::chrono::steady_clock::now() < echeance)
         std::this_thread::sleep_for(1ms);
     EXPECT_EQ(moteur.echantillonsPerdus.load(), 0u);

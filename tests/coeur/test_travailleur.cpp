@@ -8,7 +8,9 @@
 
 #include "coeur/ecoute_reference.h"
 #include "coeur/moteur.h"
+#include "essai/appris.h"
 #include "essai/ecoute.h"
+#include "essai/jeu_moteur.h"
 #include "essai/frequence.h"
 
 namespace talve {
@@ -31,9 +33,6 @@ class MoteurAvecTravailleur : public testing::Test {
 protected:
     static constexpr double frequence = essai::frequenceEssai;
     static constexpr int bloc = 512;
-    // Le moteur est nourri plus vite que le temps réel, mais jamais plus d'un quart d'anneau d'avance
-    // sur le travailleur : rien n'est perdu et l'écoute entend tout.
-    static constexpr std::uint64_t avanceMax = AnneauCapture::taille / 4;
 
     void SetUp() override
     {
@@ -42,19 +41,14 @@ protected:
         moteur.preparer(frequence);
     }
 
-    // Fait passer le signal ; rend la sortie. Le relevé est noté à chaque bloc si demandé.
+    // Fait passer le signal au rythme du travailleur ; rend la sortie. Le relevé est noté à chaque bloc si demandé.
     essai::Signal jouer(const essai::Signal& entree, std::vector<double>* secondesVues = nullptr)
     {
         essai::Signal gauche = entree, droite = entree;
-        for (size_t debut = 0; debut < entree.size(); debut += bloc) {
-            const int n = static_cast<int>(std::min<size_t>(bloc, entree.size() - debut));
-            float* canaux[] = {gauche.data() + debut, droite.data() + debut};
-            moteur.traiter(canaux, 2, n, quantite, false);
-            auto& anneau = moteur.anneau();
-            EXPECT_TRUE(attendre([&] { return !moteur.ecoute.load() || anneau.finDisponible() - anneau.debutNonLu() < avanceMax; }));
+        essai::jouerAuRythme(moteur, gauche, droite, bloc, quantite, Rendu::tempsReel, essai::Jusqua::finDuSignal, [&] {
             if (secondesVues != nullptr)
                 secondesVues->push_back(moteur.lireReleve().secondes);
-        }
+        });
         return gauche;
     }
 
@@ -118,11 +112,8 @@ TEST_F(MoteurAvecTravailleur, HorsLigneToutArriveAuBlocQuiLeDemande)
 {
     const auto signal = essai::bruitBlanc(25.0, frequence, 3);
     essai::Signal gauche = signal, droite = signal;
-    size_t debut = 0;
-    for (; debut + bloc <= signal.size() && !moteur.lireReleve().copieAppris.appris; debut += bloc) {
-        float* canaux[] = {gauche.data() + debut, droite.data() + debut};
-        moteur.traiter(canaux, 2, bloc, quantite, false, Rendu::horsLigne);
-    }
+    const size_t debut =
+        essai::jouerAuRythme(moteur, gauche, droite, bloc, quantite, Rendu::horsLigne, essai::Jusqua::apprentissage);
     const auto appris = moteur.lireReleve().copieAppris;
     ASSERT_TRUE(appris.appris) << "l'écoute finit sans attendre le travailleur à côté";
     EXPECT_EQ(appris.perdus, 0u);
@@ -255,14 +246,7 @@ TEST_F(MoteurAvecTravailleur, UnChangementDeFrequenceRefaitLaCourbeFigee)
 
 TEST(Restauration, AttendLaPremiereFrequencePuisPoseLaCourbeFigee)
 {
-    Appris appris;
-    appris.appris = true;
-    appris.spectre = bandesUniformes(-30.0f);
-    appris.bruit = bandesUniformes(niveauAbsent);
-    appris.secondes = 20.0;
-    appris.reconnue = voix;
-    appris.confiance = 0.9;
-    appris.source = sourceNom;
+    Appris appris = essai::apprisVoix();
     appris.aCourbe = true;
     for (int j = 20; j < 40; ++j)
         appris.correction[static_cast<size_t>(j)] = (j % 2 == 0) ? 2.0f : -3.0f;
@@ -278,7 +262,7 @@ TEST(Restauration, AttendLaPremiereFrequencePuisPoseLaCourbeFigee)
     const auto r = moteur.lireReleve();
     EXPECT_FALSE(moteur.ecoute.load());
     EXPECT_EQ(r.copieAppris.correction, appris.correction);
-    EXPECT_EQ(r.copieAppris.secondes, 20.0);
+    EXPECT_EQ(r.copieAppris.secondes, appris.secondes);
     Publication p;
     std::uint32_t lue = 0;
     ASSERT_TRUE(moteur.publication().lire(lue, p));
@@ -347,10 +331,7 @@ TEST(Restauration, EnregistrerPendantLaRepriseGardeLAppris)
             }
         }
     });
-    Appris appris;
-    appris.appris = true;
-    appris.spectre = bandesUniformes(-30.0f);
-    appris.bruit = bandesUniformes(niveauAbsent);
+    const Appris appris = essai::apprisVoix();
     int perdus = 0;
     for (int essai = 0; essai < 40; ++essai) {
         moteur.restaurerAppris(Appris{}); // réécoute : le travailleur publie des relevés en direct

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "editeur/look.h"
+#include "essai/appris.h"
 #include "vues/valeurs_vues.h"
 #include "familles/familles.h"
 #include "hote/piste.h"
@@ -106,17 +107,11 @@ inline int ecartCouleur(juce::Colour a, juce::Colour b)
 
 inline std::string hex(juce::Colour c) { return c.toDisplayString(false).toStdString(); }
 
-// Une écoute finie de « Lead Vox », reconnue par le nom, telle qu'un projet la restaure.
+// L'appris d'essai, reconnu comme cette famille par le nom de la piste.
 inline Appris apprisReconnu(int famille)
 {
-    Appris appris;
-    appris.appris = true;
-    appris.spectre.fill(-30.0f);
-    appris.secondes = 20.0;
+    Appris appris = essai::apprisVoix();
     appris.reconnue = famille;
-    appris.confiance = 0.9;
-    appris.source = sourceNom;
-    appris.nom = "Lead Vox";
     return appris;
 }
 

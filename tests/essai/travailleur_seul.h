@@ -22,18 +22,6 @@ struct TravailleurSeul {
         frequence = f;
     }
 
-    // Un spectre rose penché d'une bosse vers 400 Hz, sans écoute : une courbe non nulle en un passage.
-    static Appris apprisPenche()
-    {
-        Appris a;
-        a.appris = true;
-        for (int j = 0; j < nbBandes; ++j)
-            a.spectre[static_cast<size_t>(j)] = -20.0f - 0.5f * static_cast<float>(j) + (j >= 24 && j < 30 ? 6.0f : 0.0f);
-        a.bruit = bandesUniformes(niveauAbsent);
-        a.secondes = 20.0;
-        return a;
-    }
-
     AnneauCapture anneau;
     CourbePubliee publication;
     std::atomic<bool> ecoute{true};

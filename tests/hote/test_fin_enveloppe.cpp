@@ -79,7 +79,7 @@ TEST_F(FinDEnveloppe, UneTailleQuiDepasseLEtatLaisseToutAuPlugin)
         {~juce::uint64{0}, "la plus grande"},
     };
     PisteInegale piste(frequence, 5);
-    const auto attendu = apprisDEssai();
+    const auto attendu = essai::apprisVoix();
     for (const auto& c : cas) {
         hote->definir("amount", amountAvant);
         hote->restaurer(annoncer(enregistre, c.annoncee));

@@ -7,6 +7,7 @@
 #include "ecoute/budget_ecoute.h"
 #include "essai/frequence.h"
 #include "fixture_hote.h"
+#include "jeu.h"
 #include "piste.h"
 
 namespace talve::hote {
@@ -76,13 +77,9 @@ TEST(HorsLigne, EnTempsReelUnTravailleurLentFaitPerdreEtLAppriLeDit)
     h->nommerPiste("Lead Vox");
     // Aussi vite que possible, sans jamais attendre : l'anneau déborde pendant que le travailleur dort.
     PisteInegale piste(frequence, 42);
-    juce::AudioBuffer<float> tampon(2, 512);
-    constexpr int blocsEntreDeuxLectures = 400, limite = 400000;
-    for (int b = 0; b < limite && !apprisDe(*h).appris; b += blocsEntreDeuxLectures)
-        for (int i = 0; i < blocsEntreDeuxLectures; ++i) {
-            piste.remplir(tampon);
-            h->traiter(tampon);
-        }
+    constexpr int blocsEntreDeuxLectures = 400;
+    constexpr double limite = 400000.0 * jeu::bloc / frequence;
+    jeu::jouerJusquAApprendre(*h, piste, {blocsEntreDeuxLectures, limite});
     const auto a = apprisDe(*h);
     ASSERT_TRUE(a.appris);
     EXPECT_GT(a.perdus, 0u);

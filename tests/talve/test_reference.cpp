@@ -3,6 +3,7 @@
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include "essai/frequence.h"
+#include "essai/jeu_processeur.h"
 #include "outil.h"
 #include "processeur/match_processor.h"
 #include "processeur/parametres.h"
@@ -87,19 +88,15 @@ TEST_F(ReferenceVisee, LaMemeReferenceDansLePluginEtDansLOutilFaitLeMemeProjet)
     ASSERT_EQ(processeur.chargerReference(*dossier / "ma reference.wav"), "");
     const auto piste = lireWav(*dossier / "Lead Vox.wav");
     const int longueur = piste.echantillons.getNumSamples();
-    juce::AudioBuffer<float> bloc(2, 512);
-    juce::MidiBuffer midi;
-    juce::MemoryBlock parPlugin;
     // La piste en boucle, par blocs de 512 comme l'outil la joue.
-    for (int position = 0; parPlugin.isEmpty();) {
+    constexpr double limite = 120.0;
+    ASSERT_TRUE(essai::jouerJusquAApprendre(processeur, frequence, 512, limite, [&](juce::AudioBuffer<float>& bloc, long debut) {
         for (int c = 0; c < 2; ++c)
             for (int i = 0; i < 512; ++i)
-                bloc.setSample(c, i, piste.echantillons.getSample(c, (position + i) % longueur));
-        position = (position + 512) % longueur;
-        processeur.processBlock(bloc, midi);
-        if (processeur.moteur.apprisAEnregistrer().appris)
-            processeur.getStateInformation(parPlugin);
-    }
+                bloc.setSample(c, i, piste.echantillons.getSample(c, static_cast<int>((debut + i) % longueur)));
+    }));
+    juce::MemoryBlock parPlugin;
+    processeur.getStateInformation(parPlugin);
     EXPECT_EQ(parPlugin, parOutil);
 }
 
