@@ -304,7 +304,7 @@ TEST(Etat, UnEnregistrementAbimeTombeEntier)
         {"secondes démesurées", [](auto& e) { e.setProperty("secondes", "1e99999999999999", nullptr); }},
         {"largeur non finie", [](auto& e) { e.setProperty("largeur", "inf", nullptr); }},
         {"grave NaN", [](auto& e) { e.setProperty("grave", "nan", nullptr); }},
-        {"aCourbe illisible", [](auto& e) { e.setProperty("aCourbe", "peut-être", nullptr); }},
+        {"aCourbe illisible", [](auto& e) { e.setProperty("aCourbe", juce::String::fromUTF8("peut-être"), nullptr); }},
         {"perdus en hexadécimal", [](auto& e) { e.setProperty("perdus", "0x10", nullptr); }},
     };
     const auto sain = encoderBandes(rampe(-60.0f, 0.25f)).toStdString();
