@@ -59,7 +59,7 @@ TEST_P(Epars, LEcouteFinitEtLaSonieEstCelleDuFichierSansEux)
     EXPECT_NE(l.erreurs.find("Écoute finie"), std::string::npos) << l.erreurs;
     EXPECT_NEAR(sonieEntree(l), sonieEntree(attendu), 0.1);
     EXPECT_GT(sonieEntree(attendu), -20.0) << "une piste forte";
-    // Gardés dans le rapport XML de GoogleTest (--gtest_output=xml:…), pour le README.
+    // Gardés dans le rapport XML de GoogleTest (--gtest_output=xml:…), pour docs/fiabilite.md.
     RecordProperty("sonieSansEux", std::to_string(sonieEntree(attendu)));
     RecordProperty("sonieAvecEux", std::to_string(sonieEntree(l)));
     RecordProperty("secondesDeSon", std::to_string(static_cast<double>(json(l.sortie)["secondes"])));

@@ -173,7 +173,7 @@ TEST(FormeDeLaReference, EnregistrementsRefaconnes)
 
 // Deux enregistrements différents de la même famille (deux banques de sons, deux synthèses de voix) : d'autres
 // notes, d'autres timbres, des écarts qui dépassent souvent les plafonds. La piste s'en rapproche, à sonie égale ;
-// ce qui reste est dans le README.
+// ce qui reste est dans docs/utilisation.md.
 TEST(FormeDeLaReference, EnregistrementsDifferents)
 {
     struct Paire {

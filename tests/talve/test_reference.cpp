@@ -46,7 +46,7 @@ TEST_F(ReferenceVisee, LaPisteSeRapprocheDeLaReferenceASonieEgale)
     EXPECT_LE(apres, 0.25 * avant) << "écart à la forme de la référence, dans le cœur : " << avant << " → " << apres;
     const double entree = rapport["sonieLufs"]["entree"], sortie = rapport["sonieLufs"]["sortie"];
     EXPECT_NEAR(sortie, entree, toleranceSonie);
-    // Les chiffres du README (--gtest_output=xml:…).
+    // Les chiffres de docs/utilisation.md (--gtest_output=xml:…).
     RecordProperty("ecartAvantDb", std::to_string(avant));
     RecordProperty("ecartApresDb", std::to_string(apres));
     RecordProperty("ecartSonieLu", std::to_string(sortie - entree));
