@@ -10,12 +10,13 @@
 
 #include "coeur/fin_ecoute.h"
 #include "ecoute/analyseur.h"
+#include "essai/frequence.h"
 #include "essai/generateurs.h"
 
 using namespace talve;
 
 namespace {
-constexpr double frequence = 48000.0;
+constexpr double frequence = essai::frequenceEssai;
 constexpr double dureeSignal = 21.0; // un peu plus que 20 s : la première trame pleine arrive après 0,17 s
 constexpr int blocHote = 512;
 

@@ -9,12 +9,13 @@
 #include "dessin/compensation.h"
 #include "dessin/dessin.h"
 #include "essai/appris.h"
+#include "essai/frequence.h"
 
 namespace {
 
 using namespace talve;
 
-constexpr double frequence = 48000.0;
+constexpr double frequence = essai::frequenceEssai;
 
 // L'appris d'essai sur un spectre de mix penché et bosselé, sans aléa : chaque mesure refait exactement le
 // même travail.

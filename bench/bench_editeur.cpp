@@ -9,13 +9,14 @@
 
 #include "editeur/contenu.h"
 #include "essai/appris.h"
+#include "essai/frequence.h"
 #include "vues/valeurs_vues.h"
 #include "processeur/match_processor.h"
 
 namespace talve {
 namespace {
 
-constexpr double frequence = 48000.0;
+constexpr double frequence = essai::frequenceEssai;
 constexpr int bloc = 512;
 
 // L'appris d'essai, avec un bruit de fond : la fenêtre a tout à montrer, la courbe est à refaire.
