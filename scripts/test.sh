@@ -33,7 +33,7 @@ CIBLES="tests_processeur tests_editeur" etape "construction avec les assertions 
 etape "tests avec les assertions de JUCE" xvfb-run -a ctest --test-dir build-assertions --output-on-failure \
     -j "$(nproc)" -L 'processeur|editeur'
 
-# Les sanitizers de clang. AddressSanitizer + UBSan pour les tests du cœur et la cible libFuzzer du
+# Les sanitizers de clang. AddressSanitizer + UBSan pour les tests du noyau et la cible libFuzzer du
 # chargeur d'état, dans la même construction ; ThreadSanitizer pour les tests à plusieurs fils.
 export CC=clang CXX=clang++
 etape "construction ASan + UBSan" construire build-asan -DTALVE_PLUGIN=OFF -DTALVE_BENCH=OFF -DTALVE_FUZZ=ON \
