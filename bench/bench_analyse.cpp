@@ -8,14 +8,15 @@
 #include <memory>
 #include <vector>
 
-#include "analyse/analyseur.h"
-#include "analyse/fin_ecoute.h"
+#include "coeur/fin_ecoute.h"
+#include "ecoute/analyseur.h"
+#include "essai/frequence.h"
 #include "essai/generateurs.h"
 
 using namespace talve;
 
 namespace {
-constexpr double frequence = 48000.0;
+constexpr double frequence = essai::frequenceEssai;
 constexpr double dureeSignal = 21.0; // un peu plus que 20 s : la première trame pleine arrive après 0,17 s
 constexpr int blocHote = 512;
 

@@ -3,28 +3,29 @@
 
 #include <cmath>
 
-#include "analyse/ajustement.h"
-#include "analyse/appris.h"
-#include "analyse/calcul_courbe.h"
-#include "analyse/compensation.h"
-#include "analyse/dessin.h"
+#include "coeur/appris.h"
+#include "coeur/calcul_courbe.h"
+#include "dessin/ajustement.h"
+#include "dessin/compensation.h"
+#include "dessin/dessin.h"
+#include "essai/appris.h"
+#include "essai/frequence.h"
 
 namespace {
 
 using namespace talve;
 
-constexpr double frequence = 48000.0;
+constexpr double frequence = essai::frequenceEssai;
 
-// Spectre de mix penché et bosselé, sans aléa : chaque mesure refait exactement le même travail.
+// L'appris d'essai sur un spectre de mix penché et bosselé, sans aléa : chaque mesure refait exactement le
+// même travail.
 Appris apprisEssai()
 {
-    Appris a;
-    a.appris = true;
+    Appris a = essai::apprisVoix();
     for (int j = 0; j < nbBandes; ++j) {
         const double x = std::log2(frequenceBande(j) / 1000.0);
         a.spectre[static_cast<size_t>(j)] = static_cast<float>(-22.0 - 1.5 * x + 4.0 * std::sin(1.3 * j));
     }
-    a.bruit = bandesUniformes(niveauAbsent);
     a.reconnue = mix;
     a.confiance = 0.45;
     return a;
@@ -63,7 +64,7 @@ void compensation(benchmark::State& etat)
     const Reglage r =
         ajuster(dessiner(a.spectre, a.bruit, a.aBruit, a.reconnue, a.confiance, -3.0, frequence), a.spectre, frequence);
     for (auto _ : etat)
-        benchmark::DoNotOptimize(tableCompensation(r.gains, r.nbCloches, frequence, a.spectre));
+        benchmark::DoNotOptimize(tableCompensation(r.gains, r.nbClochesUtiles, frequence, a.spectre));
 }
 BENCHMARK(compensation)->Unit(benchmark::kMillisecond);
 

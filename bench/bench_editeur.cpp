@@ -8,31 +8,27 @@
 #include <thread>
 
 #include "editeur/contenu.h"
-#include "editeur/coeur/valeurs_vues.h"
+#include "essai/appris.h"
+#include "essai/frequence.h"
+#include "vues/valeurs_vues.h"
 #include "processeur/match_processor.h"
 
 namespace talve {
 namespace {
 
-constexpr double frequence = 48000.0;
+constexpr double frequence = essai::frequenceEssai;
 constexpr int bloc = 512;
 
-// Un appris comme après l'écoute d'une voix : spectre penché avec une bosse, bruit de fond, courbe à refaire.
+// L'appris d'essai, avec un bruit de fond : la fenêtre a tout à montrer, la courbe est à refaire.
 Appris apprisVoix()
 {
-    Appris a;
-    a.appris = true;
+    Appris a = essai::apprisVoix();
     for (size_t j = 0; j < a.spectre.size(); ++j) {
         const double b = static_cast<double>(j);
         a.spectre[j] = static_cast<float>(-18.0 - 0.25 * b + 6.0 * std::exp(-0.5 * std::pow((b - 22) / 3.0, 2)));
         a.bruit[j] = a.spectre[j] - 45.0f;
     }
     a.aBruit = true;
-    a.secondes = 20.0;
-    a.reconnue = voix;
-    a.confiance = 0.9;
-    a.source = sourceNom;
-    a.nom = "Lead Vox";
     return a;
 }
 
@@ -46,7 +42,7 @@ public:
         juce::AudioBuffer<float> tampon(2, bloc);
         juce::MidiBuffer midi;
         const auto echeance = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (processeur.moteur.lireReleve().reglage.nbCloches == 0 && std::chrono::steady_clock::now() < echeance)
+        while (processeur.moteur.lireReleve().reglage.nbClochesUtiles == 0 && std::chrono::steady_clock::now() < echeance)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         for (int i = 0; i < static_cast<int>(frequence) / bloc; ++i) {
             tampon.clear();

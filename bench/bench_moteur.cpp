@@ -1,5 +1,5 @@
-// Coût de traiter à 48 kHz en stéréo, blocs de 512 échantillons, les 29 bandes actives : en
-// régime établi et quand toutes les bandes sont en rampe, chaque ordre du banc ; le moteur entier
+// Coût de traiter à 48 kHz en stéréo, blocs de 512 échantillons, les 29 cloches actives : en
+// régime établi et quand toutes les cloches sont en rampe, chaque ordre du banc ; le moteur entier
 // dans l'ordre que la préparation choisit.
 #include <benchmark/benchmark.h>
 
@@ -7,9 +7,9 @@
 #include <cstring>
 #include <vector>
 
+#include "coeur/moteur.h"
 #include "mesures.h"
 #include "moteur/egaliseur.h"
-#include "moteur/moteur.h"
 
 using namespace talve;
 
@@ -17,10 +17,6 @@ namespace {
 
 constexpr int blocHote = 512;
 constexpr int pourcent = 100;
-// Deux Amount entre lesquels on alterne à chaque bloc : le lissage ne s'établit jamais et
-// chaque bande reçoit de nouveaux coefficients à chaque bloc de 32.
-constexpr double quantiteBasse = 0.6;
-constexpr double quantiteHaute = 1.4;
 
 // Le même bloc d'entrée à chaque tour (la copie coûte quelques dizaines de ns sur ~30 µs) :
 // le signal ne s'emballe pas à force de repasser dans les cloches.
@@ -39,7 +35,7 @@ void mesurer(benchmark::State& state, bool rampe, Traiter traiter)
         std::memcpy(gauche.data(), sourceGauche.data(), blocHote * sizeof(float));
         std::memcpy(droite.data(), sourceDroite.data(), blocHote * sizeof(float));
         haute = !haute;
-        traiter(gauche.data(), droite.data(), rampe ? (haute ? quantiteHaute : quantiteBasse) : 1.0);
+        traiter(gauche.data(), droite.data(), rampe ? (haute ? mesure::quantiteHaute : mesure::quantiteBasse) : 1.0);
         benchmark::DoNotOptimize(gauche.data());
         benchmark::DoNotOptimize(droite.data());
         benchmark::ClobberMemory();

@@ -40,9 +40,6 @@ constexpr float conceptionApo = 6.0f;
 constexpr float conceptionRlc = 0.0f;
 // Le son mesuré repasse en boucle sur ces secondes : entrée en cache, comme le tampon d'un hôte.
 constexpr double secondesSource = 2.0;
-// Les rampes : l'Amount alterne d'un bloc à l'autre, chaque cloche glisse à chaque bloc de 32.
-constexpr double quantiteBasse = 0.6;
-constexpr double quantiteHaute = 1.4;
 constexpr double secondesChauffe = 1.0;
 
 double decibels(double rapport) { return 20.0 * std::log10(rapport); }
@@ -189,7 +186,7 @@ Traitement egaliseurTalve(Ordre ordre, bool rampes, const TableCompensation& com
     return [etat, rampes](const float* eg, const float* ed, float* sg, float* sd, int n, long bloc) {
         std::memcpy(sg, eg, static_cast<size_t>(n) * sizeof(float));
         std::memcpy(sd, ed, static_cast<size_t>(n) * sizeof(float));
-        const double quantite = !rampes ? 1.0 : bloc % 2 == 0 ? quantiteBasse : quantiteHaute;
+        const double quantite = !rampes ? 1.0 : bloc % 2 == 0 ? mesure::quantiteBasse : mesure::quantiteHaute;
         etat->e.traiter(sg, sd, n, quantite, false, etat->p);
     };
 }

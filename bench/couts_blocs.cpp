@@ -5,7 +5,7 @@
 // L'égaliseur est déterministe : la même séance passe trois fois, et le coût propre d'un bloc est
 // le plus petit des trois ; ce qui ne dépasse que dans une passe vient de la machine (autres fils,
 // interruptions, hyperviseur). Une dernière passe fait tourner le moteur entier, son travailleur
-// écoutant et publiant pendant ce temps. Jamais un test : lancé à la main (voir le README).
+// écoutant et publiant pendant ce temps. Jamais un test : lancé à la main (voir docs/performances.md).
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -16,9 +16,9 @@
 #include <thread>
 #include <vector>
 
+#include "coeur/moteur.h"
 #include "mesures.h"
 #include "moteur/egaliseur.h"
-#include "moteur/moteur.h"
 
 using namespace talve;
 

@@ -11,14 +11,19 @@
 #include <xmmintrin.h>
 #endif
 
+#include "essai/frequence.h"
 #include "essai/generateurs.h"
 #include "moteur/banc_cloches.h"
 #include "moteur/courbe.h"
 
 namespace talve::mesure {
 
-constexpr double fs = 48000.0;
+constexpr double fs = essai::frequenceEssai;
 constexpr double nsParSeconde = 1e9;
+// Les rampes : deux Amount entre lesquels on alterne à chaque bloc, pour que le lissage ne s'établisse
+// jamais et que chaque cloche reçoive de nouveaux coefficients à chaque bloc de 32.
+constexpr double quantiteBasse = 0.6;
+constexpr double quantiteHaute = 1.4;
 
 // Gain de chaque cloche : de −5 à +3 dB, aucune à zéro.
 inline Courbe courbe()

@@ -5,6 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/commun.sh
+source bench/commun.sh
 installer_paquets sox bc
 construire build >/dev/null
 essais="${1:-5}"
@@ -20,16 +21,15 @@ for i in "${!noms[@]}"; do
 done
 
 # La médiane, en secondes, du temps mur de la commande sur ESSAIS lancements.
-mediane() {
-    local temps=() debut
+temps_median() {
+    local debut
     for _ in $(seq "$essais"); do
         debut=$(date +%s.%N)
         "$@" >/dev/null 2>&1 || true
-        temps+=("$(echo "$(date +%s.%N) - $debut" | bc)")
-    done
-    printf '%s\n' "${temps[@]}" | sort -n | awk '{ t[NR] = $1 } END { printf "%.3f", t[int((NR + 1) / 2)] }'
+        echo "$(date +%s.%N) - $debut" | bc
+    done | mediane 3
 }
 
-echo "talve analyse, 38 s stéréo              : $(mediane ./build/talve analyse "$travail/pistes/Lead Vox.wav" --quiet) s"
-echo "talve lot, 10 fichiers de 38 s, --jobs 1 : $(mediane ./build/talve lot "$travail/pistes" "$travail/rendus1" --jobs 1 --quiet) s"
-echo "talve lot, 10 fichiers de 38 s, --jobs 2 : $(mediane ./build/talve lot "$travail/pistes" "$travail/rendus2" --jobs 2 --quiet) s"
+echo "talve analyse, 38 s stéréo              : $(temps_median ./build/talve analyse "$travail/pistes/Lead Vox.wav" --quiet) s"
+echo "talve lot, 10 fichiers de 38 s, --jobs 1 : $(temps_median ./build/talve lot "$travail/pistes" "$travail/rendus1" --jobs 1 --quiet) s"
+echo "talve lot, 10 fichiers de 38 s, --jobs 2 : $(temps_median ./build/talve lot "$travail/pistes" "$travail/rendus2" --jobs 2 --quiet) s"

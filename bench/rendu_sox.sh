@@ -6,6 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/commun.sh
+source bench/commun.sh
 installer_paquets sox bc time
 construire build >/dev/null
 minutes="${1:-10}"
@@ -19,14 +20,15 @@ trap 'rm -rf "$travail"' EXIT
     --etat-sortie "$travail/etat.bin" --json >"$travail/rapport.json"
 sox -R -n -r 48000 -c 2 -b 24 "$travail/long.wav" synth "$((minutes * 60))" pinknoise gain -n -14
 
-# Les mêmes 29 cloches pour sox : centres 1000 × 2^((i − 16)/3) Hz, Q 3, gains appris à 100 %.
+# Les mêmes cloches pour sox : les centres et le Q du banc (talve_grille_cloches), les gains appris à 100 %.
+python3 -c 'import json, sys; print("\n".join(str(g) for g in json.load(open(sys.argv[1]))["gainsDb"]))' \
+    "$travail/rapport.json" >"$travail/gains.txt"
 effets=()
 i=0
-for gain in $(python3 -c 'import json, sys; print(" ".join(str(g) for g in json.load(open(sys.argv[1]))["gainsDb"]))' \
-              "$travail/rapport.json"); do
-    effets+=(equalizer "$(echo "1000 * e(l(2) * ($i - 16) / 3)" | bc -l)" 3q "$gain")
+while read -r centre q gain; do
+    effets+=(equalizer "$centre" "${q}q" "$gain")
     i=$((i + 1))
-done
+done < <(./build/bench/talve_grille_cloches | paste -d' ' - "$travail/gains.txt")
 
 # Les passages alternent (talve, sox, sox sur plusieurs fils, talve…) pour que tous subissent les mêmes
 # humeurs de la machine ; chacun donne son temps écoulé et son temps de processeur (utilisateur + système).
@@ -35,7 +37,6 @@ mesurer() {
     /usr/bin/time -f '%e %U %S' -o "$travail/temps" "$@" >/dev/null 2>&1
     awk '{ printf "%s %.2f\n", $1, $2 + $3 }' "$travail/temps"
 }
-mediane() { sort -n | awk '{ t[NR] = $1 } END { printf "%.2f", t[int((NR + 1) / 2)] }'; }
 
 : >"$travail/talve.txt"
 : >"$travail/sox.txt"

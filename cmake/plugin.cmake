@@ -1,6 +1,6 @@
-# Le plug-in : la colle JUCE autour du cœur. Les modules JUCE sont compilés une seule fois par
-# plate-forme, dans la bibliothèque de code partagé que juce_add_plugin crée (cible « Talve ») ; l'hôte
-# sans tête, l'outil talve et les tests s'y lient aussi. L'hébergement VST3 (et LV2 sous Linux) y est donc
+# Le plug-in. Les modules JUCE sont compilés une seule fois par plate-forme, dans la bibliothèque de code
+# partagé que juce_add_plugin crée (cible « Talve ») ; la colle JUCE de Talve (talve_processeur et
+# talve_editeur, src/CMakeLists.txt), l'hôte sans tête, l'outil talve et les tests s'y lient. L'hébergement VST3 (et LV2 sous Linux) y est donc
 # compilé, inerte dans le plug-in (l'enveloppe VST3 de JUCE le prévoit), et les formats de fichiers audio
 # s'y trouvent.
 set(TALVE_DEFINITIONS_JUCE
@@ -60,14 +60,8 @@ if(TARGET Talve_LV2)
     set_target_properties(Talve_LV2 PROPERTIES PREFIX "")
 endif()
 
-file(GLOB sources_processeur CONFIGURE_DEPENDS
-    "${CMAKE_SOURCE_DIR}/src/processeur/*.cpp"
-    "${CMAKE_SOURCE_DIR}/src/editeur/*.cpp")
-target_sources(Talve PRIVATE ${sources_processeur})
-# Le code de Talve avec ses avertissements ; celui de JUCE, compilé dans les mêmes cibles, sans.
-set_source_files_properties(${sources_processeur} PROPERTIES COMPILE_OPTIONS "${TALVE_AVERTISSEMENTS}")
+# Le code de JUCE, sans avertissements : celui de Talve est dans ses couches.
 talve_taire_juce(Talve ${talve_unite_VST3} ${talve_unite_LV2})
-target_include_directories(Talve PUBLIC "${CMAKE_SOURCE_DIR}/src")
 # TALVE_VERSION : la version du projet, la seule (les paquets, l'outil et les tests la lisent d'ici).
 target_compile_definitions(Talve PUBLIC ${TALVE_DEFINITIONS_JUCE} JUCE_VST3_CAN_REPLACE_VST2=0
                                         TALVE_VERSION="${PROJECT_VERSION}")
@@ -78,14 +72,15 @@ target_link_libraries(Talve
         juce::juce_gui_basics
         juce::juce_recommended_warning_flags
     PUBLIC
-        talve_coeur
-        talve_vues
-        talve_cibles
         juce::juce_recommended_config_flags)
+# Chaque module reçoit le processeur, qui tire l'éditeur et le noyau.
+foreach(format ${formats})
+    target_link_libraries(Talve_${format} PRIVATE talve_processeur)
+endforeach()
 if(WIN32)
     target_link_libraries(Talve PRIVATE talve_images_windows)
 else()
-    # Les modules n'exportent que leurs points d'entrée : ni le cœur de Talve ni le lilv que JUCE compile
+    # Les modules n'exportent que leurs points d'entrée : ni le code de Talve ni le lilv que JUCE compile
     # pour l'hébergement LV2 (inerte dans le plug-in) ne se mêlent aux symboles d'un hôte qui a le sien.
     set(TALVE_EXPORTS_VST3 GetPluginFactory ModuleEntry ModuleExit)
     set(TALVE_EXPORTS_LV2 lv2_descriptor lv2ui_descriptor)
@@ -98,7 +93,7 @@ else()
         set_property(TARGET Talve_${format} APPEND PROPERTY LINK_DEPENDS "${script}")
     endforeach()
 endif()
-# Les tests du processeur se lient à cette bibliothèque : ils héritent de ses en-têtes et définitions JUCE.
+# Le processeur et l'éditeur se lient à cette bibliothèque : ils héritent de ses en-têtes et définitions JUCE.
 # Sauf celles qui disent quel format est construit : chaque enveloppe (VST3, LV2) a les siennes, qu'elles
 # ne doivent pas recevoir d'ici (le module VST3 compilerait aussi le client LV2, et inversement).
 target_compile_definitions(Talve INTERFACE

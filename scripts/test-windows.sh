@@ -20,9 +20,13 @@ etape "paquets" installer_paquets "${PAQUETS_WINDOWS[@]}"
 etape "libjpeg et libpng pour mingw-w64" bibliotheques_mingw
 etape "construction pour Windows" construire_windows
 
-# Le projet appris sous Linux, que Windows doit rouvrir.
+# Le projet appris sous Linux, que Windows doit rouvrir : les tests d'hôte le laissent dans build/tests/projets.
+# Après ctest (scripts/test.sh), il y est, plus récent que les tests ; sinon ce script fait passer le test qui
+# l'écrit.
 construire build
-xvfb-run -a ./build/tests/tests_hote --gtest_brief=1 --gtest_filter='Apprentissage.ApprendRecoit*'
+if [ ! build/tests/projets/lead-vox.projet -nt build/tests/tests_hote ]; then
+    xvfb-run -a ./build/tests/tests_hote --gtest_brief=1 --gtest_filter='Apprentissage.ApprendRecoit*'
+fi
 
 preparer_wine
 etape "hôte console sous Wine" sous_wine build-windows/talve_hote_console.exe

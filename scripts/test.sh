@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Construit tout et fait passer tous les tests : le cœur, le plug-in (VST3 et LV2) dans l'hôte sans tête
+# Construit tout et fait passer tous les tests : le noyau, le plug-in (VST3 et LV2) dans l'hôte sans tête
 # et l'éditeur, le module Windows et son installateur sous Wine, le paquet Debian installé puis enlevé ;
-# puis le cœur sous AddressSanitizer + UBSan, le moteur et son travailleur sous ThreadSanitizer, et une
-# minute de fuzzing du chargeur d'état.
+# puis le processeur et l'éditeur avec les assertions de JUCE, le noyau sous AddressSanitizer + UBSan, les
+# tests à plusieurs fils sous ThreadSanitizer, et une minute de fuzzing du chargeur d'état. Les tests sont
+# choisis par leurs étiquettes ctest (tests/CMakeLists.txt).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/commun.sh
@@ -25,18 +26,25 @@ etape "paquet Debian" ./scripts/distribution.sh --linux
 etape "paquet Debian installé" ./scripts/essai-paquet-debian.sh "build/distribution/talve_$(version_du_projet build)_amd64.deb"
 etape "torture (fin)" attendre "$torture" build/torture.log
 
-# Les sanitizers de clang. AddressSanitizer + UBSan pour les tests du cœur et la cible libFuzzer du
-# chargeur d'état, dans la même construction ; ThreadSanitizer pour les fils du moteur.
+# Le processeur et l'éditeur construits en Debug : les assertions de JUCE et son détecteur de fuites y
+# parlent, et un test qui les fait parler échoue. Seuls ces tests-là sont construits dans cet arbre.
+CIBLES="tests_processeur tests_editeur" etape "construction avec les assertions de JUCE" \
+    construire build-assertions -DCMAKE_BUILD_TYPE=Debug -DTALVE_BENCH=OFF
+etape "tests avec les assertions de JUCE" xvfb-run -a ctest --test-dir build-assertions --output-on-failure \
+    -j "$(nproc)" -L 'processeur|editeur'
+
+# Les sanitizers de clang. AddressSanitizer + UBSan pour les tests du noyau et la cible libFuzzer du
+# chargeur d'état, dans la même construction ; ThreadSanitizer pour les tests à plusieurs fils.
 export CC=clang CXX=clang++
 etape "construction ASan + UBSan" construire build-asan -DTALVE_PLUGIN=OFF -DTALVE_BENCH=OFF -DTALVE_FUZZ=ON \
     -DTALVE_SANITIZE=address
 etape "tests ASan + UBSan" env ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    ctest --test-dir build-asan --output-on-failure -j "$(nproc)" -L coeur
+    ctest --test-dir build-asan --output-on-failure -j "$(nproc)" -L noyau
 # Le fuzzing n'occupe qu'un cœur : ThreadSanitizer se construit à côté.
 en_fond build-asan/fuzzing.log ./scripts/fuzz.sh 60
 fuzzing=$!
 etape "construction TSan" construire build-tsan -DTALVE_PLUGIN=OFF -DTALVE_BENCH=OFF -DTALVE_SANITIZE=thread
 etape "fuzzing (fin)" attendre "$fuzzing" build-asan/fuzzing.log
 etape "tests TSan" env TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build-tsan --output-on-failure -j "$(nproc)" \
-    -R 'Moteur|Travailleur|Restauration|Concurrence|Publication|TempsReel|Decoupage|Attente'
+    -L fils
 bilan_etapes

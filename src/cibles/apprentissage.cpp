@@ -2,10 +2,10 @@
 
 #include <charconv>
 
-#include "analyse/lissage.h"
-#include "analyse/valeurs.h"
-#include "analyse/zone.h"
 #include "cibles/date.h"
+#include "dessin/lissage.h"
+#include "dessin/valeurs.h"
+#include "dessin/zone.h"
 
 namespace talve {
 

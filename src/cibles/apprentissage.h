@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "analyse/bandes.h"
-#include "analyse/ecoute_reference.h"
-#include "analyse/reference.h"
 #include "cibles/bibliotheque.h"
 #include "cibles/cible_perso.h"
+#include "coeur/ecoute_reference.h"
+#include "coeur/reference.h"
+#include "ecoute/bandes.h"
 
 namespace talve {
 

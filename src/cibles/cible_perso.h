@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "analyse/bandes.h"
+#include "ecoute/bandes.h"
 #include "familles/familles.h"
 
 namespace talve {

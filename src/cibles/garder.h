@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "analyse/appris.h"
-#include "analyse/ecoute_reference.h"
+#include "coeur/appris.h"
+#include "coeur/ecoute_reference.h"
 #include "cibles/apprentissage.h"
 #include "cibles/bibliotheque.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Tout ce que l'éditeur demande au moteur passe par ici, et nulle part ailleurs.
-#include "analyse/releve.h"
-#include "editeur/coeur/affichage.h"
+#include "coeur/releve.h"
+#include "vues/affichage.h"
 
 namespace talve {
 

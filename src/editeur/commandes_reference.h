@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "analyse/releve.h"
+#include "coeur/releve.h"
 #include "cibles/bibliotheque.h"
 #include "editeur/interrupteur.h"
 

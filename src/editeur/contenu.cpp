@@ -1,17 +1,17 @@
 #include "editeur/contenu.h"
 
+#include "dessin/cible.h"
 #include "editeur/acces_moteur.h"
 #include "editeur/polices.h"
 #include "editeur/textes.h"
 #include "editeur/textes_bulles.h"
 #include "editeur/textes_etat.h"
 #include "editeur/textes_etiquettes.h"
-#include "editeur/coeur/nom_reference.h"
-#include "editeur/coeur/valeurs_vues.h"
-#include "analyse/cible.h"
 #include "familles/familles.h"
 #include "processeur/match_processor.h"
 #include "processeur/parametres.h"
+#include "vues/nom_reference.h"
+#include "vues/valeurs_vues.h"
 
 namespace talve {
 
@@ -97,7 +97,7 @@ MatchEditor::Contenu::Contenu(MatchProcessor& p)
     boutonReecouter.onClick = [this] { demanderReecoute(processeur.moteur); };
 
     vueSpectre.setTooltip(utf8(texteBulle::spectre(false).c_str()));
-    vueCorrection.setTooltip(utf8(texteBulle::correction));
+    vueCorrection.setTooltip(utf8(texteBulle::correction().c_str()));
     choixInstrument.setTooltip(utf8(texteBulle::instrument));
     choixCible.setTooltip(utf8(texteBulle::cible));
     curseurPente.setTooltip(utf8(texteBulle::pente));
@@ -167,7 +167,7 @@ void MatchEditor::Contenu::rafraichir()
     affichage.erreurReference = commandesReference.erreur();
     affichage.noteReference = commandesReference.note();
     const auto& releve = affichage.releve;
-    affichage.courbePresente = releve.reglage.nbCloches > 0 && releve.copieAppris.appris;
+    affichage.courbePresente = releve.reglage.nbClochesUtiles > 0 && releve.copieAppris.appris;
     deriverValeurs(affichage, valeurs);
 
     const auto bulleSpectre = utf8(texteBulle::spectre(viseLaReference(releve)).c_str());

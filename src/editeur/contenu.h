@@ -4,7 +4,6 @@
 
 #include <functional>
 
-#include "editeur/coeur/affichage.h"
 #include "editeur/commandes_reference.h"
 #include "editeur/correction.h"
 #include "editeur/interrupteur.h"
@@ -14,6 +13,7 @@
 #include "editeur/spectre.h"
 #include "editeur/texte_lisible.h"
 #include "editeur/textes_etat.h"
+#include "vues/affichage.h"
 
 namespace talve {
 

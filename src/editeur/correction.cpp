@@ -10,7 +10,9 @@
 #include "editeur/texte_lisible.h"
 #include "editeur/textes.h"
 #include "editeur/textes_etiquettes.h"
-#include "editeur/coeur/valeurs_vues.h"
+#include "moteur/courbe.h"
+#include "moteur/quantite.h"
+#include "vues/valeurs_vues.h"
 
 namespace talve {
 
@@ -26,8 +28,10 @@ constexpr float hauteurTitre = 11.5f;
 // La légende des deux courbes suit le titre ; la ligne des écarts occupe le reste, calée à droite.
 constexpr float ecartLegende = 20.0f, ecartEcarts = 16.0f, retraitEcarts = 16.0f, hauteurEcarts = 12.0f;
 
-// Les plafonds : +6 / −9 dB à 100 %, le double à 200 %.
-constexpr float niveauxGrille[] = {12.0f, 6.0f, 0.0f, -9.0f, -18.0f};
+// Les plafonds, à 100 % et à 200 %.
+constexpr float plafond = static_cast<float>(correctionMax), plancher = static_cast<float>(correctionMin);
+constexpr float niveauxGrille[] = {static_cast<float>(quantiteMax) * plafond, plafond, 0.0f, plancher,
+                                   static_cast<float>(quantiteMax) * plancher};
 constexpr float alphaZero = 0.16f, alphaNiveau = 0.06f, alphaFrequence = 0.045f;
 constexpr float hauteurGraduation = 11.0f;
 const Rf boiteGraduation{6, 0, 30, 14};

@@ -2,8 +2,8 @@
 // La carte de la correction de l'égaliseur.
 #include <juce_gui_basics/juce_gui_basics.h>
 
-#include "editeur/coeur/affichage.h"
 #include "editeur/textes.h"
+#include "vues/affichage.h"
 
 namespace talve {
 

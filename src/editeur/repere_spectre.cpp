@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "editeur/coeur/valeurs_vues.h"
+#include "vues/valeurs_vues.h"
 
 namespace talve {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "editeur/coeur/affichage.h"
+#include "vues/affichage.h"
 
 namespace talve {
 

@@ -9,7 +9,7 @@
 #include "editeur/polices.h"
 #include "editeur/texte_lisible.h"
 #include "editeur/textes.h"
-#include "editeur/coeur/valeurs_vues.h"
+#include "vues/valeurs_vues.h"
 
 namespace talve {
 

@@ -2,9 +2,9 @@
 // La carte du spectre moyen de la piste.
 #include <juce_gui_basics/juce_gui_basics.h>
 
-#include "editeur/coeur/affichage.h"
 #include "editeur/repere_spectre.h"
 #include "editeur/trace_spectre.h"
+#include "vues/affichage.h"
 
 namespace talve {
 

@@ -1,6 +1,6 @@
 #include "editeur/textes.h"
 
-#include "editeur/coeur/nombres.h"
+#include "vues/nombres.h"
 
 namespace talve {
 

@@ -2,6 +2,9 @@
 // Les bulles d'aide des commandes, mot pour mot (UTF-8).
 #include <string>
 
+#include "moteur/courbe.h"
+#include "vues/nombres.h"
+
 namespace talve::texteBulle {
 
 // Celle du spectre dit ce que trace le pointillé : la pente, ou la forme de la référence quand elle est visée.
@@ -11,8 +14,13 @@ inline std::string spectre(bool surReference)
            + (surReference ? "la forme de la référence visée" : "la pente visée")
            + ", vert = après correction (au même volume). Zone claire = la zone utile de l'instrument : rien ne bouge en dehors.";
 }
-inline constexpr const char* correction =
-    "La correction de l'égaliseur (29 cloches au 1/3 d'octave, phase minimale, aucune latence). En couleur : ce qui est appliqué en ce moment (avec l'Amount) ; pointillé : à 100 %. Plafond : +6 / −9 dB à 100 % (le double à 200 %). Le volume est compensé : même loudness avec ou sans (et en bypass).";
+// Celle de la correction dit la grille des cloches et le plafond, tels que le moteur les a.
+inline std::string correction()
+{
+    return "La correction de l'égaliseur (" + std::to_string(nbCloches) + " cloches au 1/3 d'octave, phase minimale, aucune latence). En couleur : ce qui est appliqué en ce moment (avec l'Amount) ; pointillé : à 100 %. Plafond : +"
+           + nombreFrancais(correctionMax, 0) + " / −" + nombreFrancais(-correctionMin, 0)
+           + " dB à 100 % (le double à 200 %). Le volume est compensé : même loudness avec ou sans (et en bypass).";
+}
 inline constexpr const char* instrument =
     "L'instrument. Auto = reconnu tout seul (le nom de la piste d'abord, puis le son). Choisis-le à la main s'il se trompe : la courbe est refaite tout de suite, sans réécouter. Chaque instrument a sa zone utile (jamais de grave monté sur une voix, ni d'aigu sur une basse).";
 inline constexpr const char* cible =

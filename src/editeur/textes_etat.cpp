@@ -2,17 +2,18 @@
 
 #include <cmath>
 
-#include "editeur/coeur/nom_reference.h"
-#include "editeur/coeur/valeurs_vues.h"
+#include "ecoute/budget_ecoute.h"
 #include "editeur/textes.h"
 #include "familles/confiance.h"
 #include "familles/familles.h"
+#include "vues/nom_reference.h"
+#include "vues/valeurs_vues.h"
 
 namespace talve {
 
 namespace {
 // Le budget d'écoute, écrit tel quel dans la pastille.
-constexpr int secondesBudget = 20;
+constexpr int secondesBudget = static_cast<int>(budgetEcouteSecondes);
 constexpr double secondesSansSon = 0.05;
 constexpr float fonduFini = 0.999f;
 constexpr double pourcent = 100.0;

@@ -2,8 +2,8 @@
 // Ce que l'éditeur dit en mots : l'état (dans la pastille), l'instrument reconnu et une ligne de détail.
 #include <juce_graphics/juce_graphics.h>
 
-#include "editeur/coeur/affichage.h"
 #include "editeur/palette.h"
+#include "vues/affichage.h"
 
 namespace talve {
 

@@ -1,9 +1,9 @@
 #include "editeur/trace_spectre.h"
 
-#include "analyse/lissage.h"
-#include "editeur/coeur/nom_reference.h"
+#include "dessin/lissage.h"
 #include "editeur/textes.h"
 #include "processeur/parametres.h"
+#include "vues/nom_reference.h"
 
 namespace talve {
 

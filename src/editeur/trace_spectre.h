@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "editeur/coeur/affichage.h"
 #include "editeur/repere_spectre.h"
+#include "vues/affichage.h"
 
 namespace talve {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Le registre de 8 doubles AVX-512 tel que la vague large l'emploie (vague_large.h) : le paquet et
-// les quatre opérations de la cellule, chacune seule, sans contraction ; 4 bandes × 2 canaux, ou 8
-// bandes en mono. Inclus seulement par les fichiers compilés avec -mavx512f : l'espace anonyme garde
+// les quatre opérations de la cellule, chacune seule, sans contraction ; 4 cloches × 2 canaux, ou 8
+// cloches en mono. Inclus seulement par les fichiers compilés avec -mavx512f : l'espace anonyme garde
 // chaque copie dans le fichier qui la compile.
 #include <immintrin.h>
 
@@ -25,7 +25,7 @@ struct Avx512 {
     using Index = __m512i;
     static constexpr int largeur = 8;
     static constexpr int canaux = Canaux;
-    static constexpr int bandes = largeur / canaux;
+    static constexpr int cloches = largeur / canaux;
 
     static V charger(const double* p) { return {_mm512_loadu_pd(p)}; }
     static void ranger(double* p, V v) { _mm512_storeu_pd(p, v.v); }
@@ -55,7 +55,7 @@ struct Avx512 {
     static Masque masque(unsigned bits) { return static_cast<Masque>(bits); }
     static Masque auMoins(V a, V b) { return _mm512_cmp_pd_mask(a.v, b.v, _CMP_GE_OQ); }
     static V garder(V ancien, V nouveau, Masque m) { return {_mm512_mask_blend_pd(m, ancien.v, nouveau.v)}; }
-    static Index indexSortie(int q) { return _mm512_set_epi64(0, 0, 0, 0, 0, 0, q + bandes, q); }
+    static Index indexSortie(int q) { return _mm512_set_epi64(0, 0, 0, 0, 0, 0, q + cloches, q); }
     static void extraire(V v, Index index, float* destination)
     {
         ecrireFloats<Avx512>(destination, _mm_cvtpd_ps(_mm512_castpd512_pd128(_mm512_permutexvar_pd(index, v.v))));

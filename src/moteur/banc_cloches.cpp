@@ -73,41 +73,41 @@ void BancCloches::reinitialiser()
             forcerEtats(canal, b, 0.0, 0.0);
 }
 
-void BancCloches::forcerEtats(int canal, int bande, double s1, double s2)
+void BancCloches::forcerEtats(int canal, int i, double s1, double s2)
 {
-    d.etats1[idx(bande)].canal[canal] = s1;
-    d.etats2[idx(bande)].canal[canal] = s2;
+    d.etats1[idx(i)].canal[canal] = s1;
+    d.etats2[idx(i)].canal[canal] = s2;
 }
 
-void BancCloches::poserCloche(int bande, const Cloche& c)
+void BancCloches::poserCloche(int i, const Cloche& c)
 {
-    d.cloches[idx(bande)] = c;
-    d.fixes[idx(bande)] = diffuser(c);
+    d.cloches[idx(i)] = c;
+    d.fixes[idx(i)] = diffuser(c);
 }
 
-bool BancCloches::poserVisees(int bloc, int nbBandes)
+bool BancCloches::poserVisees(int bloc, int nbActives)
 {
     if (commeAvant[idx(bloc)]) {
-        std::fill(d.enRampe.begin(), d.enRampe.begin() + nbBandes, false);
+        std::fill(d.enRampe.begin(), d.enRampe.begin() + nbActives, false);
         return false;
     }
-    // Les amplitudes de toutes les bandes qui changent, puis leurs cloches : chaque calcul
+    // Les amplitudes de toutes les cloches qui changent, puis leurs conceptions : chaque calcul
     // attend moins le précédent.
     std::array<int, nbCloches> changees;
     std::array<double, nbCloches> amplitudes;
     size_t nbChangees = 0;
-    for (int bande = 0; bande < nbBandes; ++bande) {
-        const size_t b = idx(bande);
+    for (int i = 0; i < nbActives; ++i) {
+        const size_t b = idx(i);
         const float gain = visees[idx(bloc)][b];
         // Comparaison stricte dans les deux sens : un gain non numérique ne change rien.
         d.enRampe[b] = gain > gainsDb[b] || gain < gainsDb[b];
         if (d.enRampe[b]) {
             gainsDb[b] = gain;
-            changees[nbChangees] = bande;
+            changees[nbChangees] = i;
             amplitudes[nbChangees++] = amplitudeCloche(gain);
         }
     }
-    // Les cloches du début ne servent qu'aux bandes qui glissent.
+    // Les cloches du début ne servent qu'à celles qui glissent.
     for (size_t i = 0; i < nbChangees; ++i) {
         const size_t b = idx(changees[i]);
         d.clochesDebut[b] = d.cloches[b];
@@ -116,15 +116,15 @@ bool BancCloches::poserVisees(int bloc, int nbBandes)
     return nbChangees > 0;
 }
 
-void BancCloches::filtrer(float* gauche, float* droite, int n, int nbBandes)
+void BancCloches::filtrer(float* gauche, float* droite, int n, int nbActives)
 {
-    if (tranche != nullptr && filtrerTranche(gauche, droite, n, nbBandes))
+    if (tranche != nullptr && filtrerTranche(gauche, droite, n, nbActives))
         return;
     for (int bloc = 0; bloc * tailleBloc < n; ++bloc) {
         const int debut = bloc * tailleBloc;
-        poserVisees(bloc, nbBandes);
+        poserVisees(bloc, nbActives);
         filtrerBloc(gauche + debut, droite != nullptr ? droite + debut : nullptr, std::min(tailleBloc, n - debut),
-                    nbBandes);
+                    nbActives);
     }
 }
 
@@ -132,17 +132,17 @@ void BancCloches::filtrer(float* gauche, float* droite, int n, int nbBandes)
 // se résorbe jamais en chemin : s'il n'y en a pas, aucun bloc n'en a laissé, et la remise à
 // zéro n'aurait rien changé. S'il y en a, rien n'est écrit et la tranche est reprise bloc par
 // bloc depuis les cloches d'avant elle.
-bool BancCloches::filtrerTranche(float* gauche, float* droite, int n, int nbBandes)
+bool BancCloches::filtrerTranche(float* gauche, float* droite, int n, int nbActives)
 {
-    for (int b = 0; b < nbBandes; ++b) {
+    for (int b = 0; b < nbActives; ++b) {
         gainsReprise[idx(b)] = gainsDb[idx(b)];
         clochesReprise[idx(b)] = d.cloches[idx(b)];
     }
-    // Le détail bloc par bloc ne sert qu'aux tranches où des bandes glissent : noté à partir de
+    // Le détail bloc par bloc ne sert qu'aux tranches où des cloches glissent : noté à partir de
     // la première rampe, les blocs d'avant ayant tous les cloches d'avant la tranche.
     d.rampeDansTranche = false;
     for (int bloc = 0; bloc * tailleBloc < n; ++bloc) {
-        const bool rampe = poserVisees(bloc, nbBandes);
+        const bool rampe = poserVisees(bloc, nbActives);
         if (rampe && !d.rampeDansTranche) {
             for (int avant = 0; avant <= bloc; ++avant) {
                 d.clochesTranche[idx(avant)] = clochesReprise;
@@ -155,33 +155,33 @@ bool BancCloches::filtrerTranche(float* gauche, float* droite, int n, int nbBand
             d.clochesTranche[idx(bloc) + 1] = d.cloches;
         }
     }
-    if (tranche(gauche, droite, n, nbBandes, d))
+    if (tranche(gauche, droite, n, nbActives, d))
         return true;
-    for (int b = 0; b < nbBandes; ++b) {
+    for (int b = 0; b < nbActives; ++b) {
         gainsDb[idx(b)] = gainsReprise[idx(b)];
         poserCloche(b, clochesReprise[idx(b)]);
     }
     return false;
 }
 
-void BancCloches::filtrerBloc(float* gauche, float* droite, int n, int nbBandes)
+void BancCloches::filtrerBloc(float* gauche, float* droite, int n, int nbActives)
 {
     if (vague != nullptr) {
-        vague(gauche, droite, n, nbBandes, d);
+        vague(gauche, droite, n, nbActives, d);
     } else {
-        filtrerOrdreSimple(gauche, n, 0, nbBandes);
+        filtrerOrdreSimple(gauche, n, 0, nbActives);
         if (droite != nullptr)
-            filtrerOrdreSimple(droite, n, 1, nbBandes);
+            filtrerOrdreSimple(droite, n, 1, nbActives);
     }
-    remettreAZeroNonFinis(0, nbBandes);
+    remettreAZeroNonFinis(0, nbActives);
     if (droite != nullptr)
-        remettreAZeroNonFinis(1, nbBandes);
+        remettreAZeroNonFinis(1, nbActives);
 }
 
-void BancCloches::filtrerOrdreSimple(float* x, int n, int canal, int nbBandes)
+void BancCloches::filtrerOrdreSimple(float* x, int n, int canal, int nbActives)
 {
-    for (int bande = 0; bande < nbBandes; ++bande) {
-        const size_t b = idx(bande);
+    for (int i = 0; i < nbActives; ++i) {
+        const size_t b = idx(i);
         double s1 = d.etats1[b].canal[canal];
         double s2 = d.etats2[b].canal[canal];
         for (int t = 1; t <= n; ++t) {
@@ -194,12 +194,12 @@ void BancCloches::filtrerOrdreSimple(float* x, int n, int canal, int nbBandes)
     }
 }
 
-// Un état infini ou non numérique ne se résorberait jamais : la bande repart de zéro, sans
-// toucher aux autres. Après le bloc entier plutôt qu'après chaque bande : les états d'une
-// bande ne servent qu'à elle, le résultat est le même.
-void BancCloches::remettreAZeroNonFinis(int canal, int nbBandes)
+// Un état infini ou non numérique ne se résorberait jamais : la cloche repart de zéro, sans
+// toucher aux autres. Après le bloc entier plutôt qu'après chaque cloche : les états d'une
+// cloche ne servent qu'à elle, le résultat est le même.
+void BancCloches::remettreAZeroNonFinis(int canal, int nbActives)
 {
-    for (int b = 0; b < nbBandes; ++b)
+    for (int b = 0; b < nbActives; ++b)
         if (!std::isfinite(etat1(canal, b)) || !std::isfinite(etat2(canal, b)))
             forcerEtats(canal, b, 0.0, 0.0);
 }

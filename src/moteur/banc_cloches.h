@@ -6,7 +6,7 @@
 
 namespace talve {
 
-// Ordre simple : canal par canal, bande après bande, échantillon après échantillon. Les autres
+// Ordre simple : canal par canal, cloche après cloche, échantillon après échantillon. Les autres
 // entrelacent les récurrences indépendantes, en paires de doubles (vague.h) ou en registres
 // plus larges (vague_large.h), et rendent exactement les mêmes bits. Rapide : le plus large que
 // le processeur offre, choisi à la préparation.
@@ -23,39 +23,39 @@ public:
     void preparer(double frequenceEchantillonnage);
     void reinitialiser();
 
-    // Début du bloc `bloc` de la prochaine tranche : la bande vise ce gain ; si la valeur change,
+    // Début du bloc `bloc` de la prochaine tranche : la cloche vise ce gain ; si la valeur change,
     // ses coefficients glissent pendant ce bloc au lieu de sauter.
-    void viser(int bloc, int bande, float gainDb)
+    void viser(int bloc, int cloche, float gainDb)
     {
-        visees[idx(bloc)][idx(bande)] = gainDb;
+        visees[idx(bloc)][idx(cloche)] = gainDb;
         commeAvant[idx(bloc)] = false;
     }
-    // Toutes les bandes visent au bloc `bloc` ce qu'elles visaient au précédent.
+    // Toutes les cloches visent au bloc `bloc` ce qu'elles visaient au précédent.
     void viserCommeAvant(int bloc) { commeAvant[idx(bloc)] = true; }
 
-    // Filtre une tranche de n ≤ tailleTranche échantillons en place à travers les bandes
-    // 0..nbBandes − 1 : ses blocs de tailleBloc (le dernier peut être plus court) l'un après
+    // Filtre une tranche de n ≤ tailleTranche échantillons en place à travers les cloches
+    // 0..nbActives − 1 : ses blocs de tailleBloc (le dernier peut être plus court) l'un après
     // l'autre, ou d'un seul tenant avec les mêmes bits. droite nulle : signal mono, seuls les
     // états du canal 0 servent.
-    void filtrer(float* gauche, float* droite, int n, int nbBandes);
+    void filtrer(float* gauche, float* droite, int n, int nbActives);
 
     // L'ordre qui tourne : celui demandé s'il est possible, sinon le plus rapide possible.
     Ordre ordre() const { return ordreRetenu; }
 
-    double etat1(int canal, int bande) const { return d.etats1[idx(bande)].canal[canal]; }
-    double etat2(int canal, int bande) const { return d.etats2[idx(bande)].canal[canal]; }
-    void forcerEtats(int canal, int bande, double s1, double s2);
-    float gainDb(int bande) const { return gainsDb[idx(bande)]; }
-    const Cloche& cloche(int bande) const { return d.cloches[idx(bande)]; }
+    double etat1(int canal, int i) const { return d.etats1[idx(i)].canal[canal]; }
+    double etat2(int canal, int i) const { return d.etats2[idx(i)].canal[canal]; }
+    void forcerEtats(int canal, int i, double s1, double s2);
+    float gainDb(int i) const { return gainsDb[idx(i)]; }
+    const Cloche& cloche(int i) const { return d.cloches[idx(i)]; }
 
 private:
     static size_t idx(int i) { return static_cast<size_t>(i); }
-    void poserCloche(int bande, const Cloche& c);
-    bool poserVisees(int bloc, int nbBandes); // vrai si une bande glisse
-    bool filtrerTranche(float* gauche, float* droite, int n, int nbBandes);
-    void filtrerBloc(float* gauche, float* droite, int n, int nbBandes);
-    void filtrerOrdreSimple(float* x, int n, int canal, int nbBandes);
-    void remettreAZeroNonFinis(int canal, int nbBandes);
+    void poserCloche(int i, const Cloche& c);
+    bool poserVisees(int bloc, int nbActives); // vrai si une cloche glisse
+    bool filtrerTranche(float* gauche, float* droite, int n, int nbActives);
+    void filtrerBloc(float* gauche, float* droite, int n, int nbActives);
+    void filtrerOrdreSimple(float* x, int n, int canal, int nbActives);
+    void remettreAZeroNonFinis(int canal, int nbActives);
 
     Ordre ordreDemande;
     Ordre ordreRetenu = Ordre::simple;

@@ -44,7 +44,7 @@ inline Cloche clocheAmortie(double g, double k, double m1)
 double amplitudeCloche(double gainDb);
 
 // La cloche d'amplitude a sur la tangente g. En ligne : le banc enchaîne celles de toutes ses
-// bandes une fois leurs amplitudes calculées, et leurs divisions se recouvrent.
+// cloches une fois leurs amplitudes calculées, et leurs divisions se recouvrent.
 inline Cloche clocheDAmplitude(double g, double a)
 {
     const double k = 1.0 / (qualiteCloche * a);

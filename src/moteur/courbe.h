@@ -12,6 +12,9 @@ constexpr int pasCompensationParUnite = 32;
 
 // Gain en dB de chaque cloche à 100 % d'Amount.
 using Courbe = std::array<float, nbCloches>;
+// Le plafond de la correction à 100 % d'Amount (le double à 200 %), par bande et pour le décalage.
+constexpr double correctionMax = 6.0; // dB
+constexpr double correctionMin = -9.0;
 using TableCompensation = std::array<float, nbCompensation>;
 
 inline double frequenceCloche(int i) { return 1000.0 * std::exp2((i - 16) / 3.0); }

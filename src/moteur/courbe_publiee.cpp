@@ -8,13 +8,13 @@ void CourbePubliee::publier(const Courbe& g, const TableCompensation& table, flo
     sequence.store(s + 1, std::memory_order_release);
     // Sans cette barrière, les champs pourraient devenir visibles avant la séquence impaire.
     std::atomic_thread_fence(std::memory_order_release);
-    for (int i = 0; i < talve::nbCloches; ++i)
+    for (int i = 0; i < nbCloches; ++i)
         gains[static_cast<size_t>(i)].store(i < nombre ? g[static_cast<size_t>(i)] : 0.0f,
                                             std::memory_order_relaxed);
     for (size_t j = 0; j < table.size(); ++j)
         compensation[j].store(table[j], std::memory_order_relaxed);
     fondu.store(duree, std::memory_order_relaxed);
-    nbCloches.store(nombre, std::memory_order_relaxed);
+    nbClochesUtiles.store(nombre, std::memory_order_relaxed);
     sequence.store(s + 2, std::memory_order_release);
 }
 
@@ -28,7 +28,7 @@ bool CourbePubliee::lire(std::uint32_t& sequenceLue, Publication& sortie) const
     for (size_t j = 0; j < compensation.size(); ++j)
         sortie.compensation[j] = compensation[j].load(std::memory_order_relaxed);
     sortie.fondu = fondu.load(std::memory_order_relaxed);
-    sortie.nbCloches = nbCloches.load(std::memory_order_relaxed);
+    sortie.nbClochesUtiles = nbClochesUtiles.load(std::memory_order_relaxed);
     // Sans cette barrière, les copies pourraient se faire après la relecture de la séquence.
     std::atomic_thread_fence(std::memory_order_acquire);
     if (sequence.load(std::memory_order_acquire) != s)

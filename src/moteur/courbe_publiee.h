@@ -15,16 +15,16 @@ namespace talve {
 
 // Ce que le lecteur copie hors de la case.
 struct Publication {
-    Courbe gains{};                // dB à 100 %, 0 au-delà de nbCloches
+    Courbe gains{};                // dB à 100 %, 0 au-delà de nbClochesUtiles
     TableCompensation compensation{};
     float fondu = 0.0f;            // durée du fondu enchaîné en secondes
-    int nbCloches = 0;
+    int nbClochesUtiles = 0;
 };
 
 class CourbePubliee {
 public:
     // Travailleur.
-    void publier(const Courbe& gains, const TableCompensation& compensation, float fondu, int nbCloches);
+    void publier(const Courbe& gains, const TableCompensation& compensation, float fondu, int nbClochesUtiles);
 
     // Fil audio : copie une publication complète plus récente que sequenceLue et la met à jour.
     bool lire(std::uint32_t& sequenceLue, Publication& sortie) const;
@@ -33,10 +33,10 @@ public:
     std::uint32_t sequenceActuelle() const { return sequence.load(std::memory_order_acquire); }
 
 private:
-    std::array<std::atomic<float>, talve::nbCloches> gains{};
+    std::array<std::atomic<float>, nbCloches> gains{};
     std::array<std::atomic<float>, nbCompensation> compensation{};
     std::atomic<float> fondu{0.0f};
-    std::atomic<int> nbCloches{0};
+    std::atomic<int> nbClochesUtiles{0};
     std::atomic<std::uint32_t> sequence{0};
 
     static_assert(std::atomic<float>::is_always_lock_free && std::atomic<int>::is_always_lock_free

@@ -39,7 +39,7 @@ void appliquerGain(float* x, int n, double g0, double gain)
 } // namespace
 
 Egaliseur::Egaliseur(Ordre ordre)
-    : frequenceEchantillonnage(frequenceParDefaut), nbBandesUtiles(clochesUtiles(frequenceParDefaut)),
+    : frequenceEchantillonnage(frequenceParDefaut), utiles(clochesUtiles(frequenceParDefaut)),
       banc(frequenceParDefaut, ordre)
 {
 }
@@ -47,8 +47,8 @@ Egaliseur::Egaliseur(Ordre ordre)
 double Egaliseur::preparer(double frequenceDemandee)
 {
     frequenceEchantillonnage = frequenceDemandee > frequenceMinimale ? frequenceDemandee : frequenceParDefaut;
-    nbBandesUtiles = clochesUtiles(frequenceEchantillonnage);
-    nbBandesActives = std::min(nbBandesUtiles, bandesCourbe);
+    utiles = clochesUtiles(frequenceEchantillonnage);
+    actives = std::min(utiles, deLaCourbe);
     oublierVisees();
     banc.preparer(frequenceEchantillonnage);
     return frequenceEchantillonnage;
@@ -69,7 +69,7 @@ void Egaliseur::traiter(float* gauche, float* droite, int n, double quantite, bo
             gains[static_cast<size_t>(bloc)] =
                 calculerBloc(bloc, std::min(tailleBloc, taille - bloc * tailleBloc), quantite, contourne);
         float* d = droite != nullptr ? droite + debut : nullptr;
-        banc.filtrer(gauche + debut, d, taille, nbBandesActives);
+        banc.filtrer(gauche + debut, d, taille, actives);
         for (int bloc = 0; bloc < nbBlocs; ++bloc) {
             const int decalage = bloc * tailleBloc;
             const int longueur = std::min(tailleBloc, taille - decalage);
@@ -90,13 +90,13 @@ void Egaliseur::reprendreCourbe(const CourbePubliee& publication)
     assainir(p.gains);
     assainir(p.compensation);
     fondu.reprendre(p.gains, p.compensation, finieOuZero(p.fondu), aUneCourbe);
-    bandesCourbe = std::clamp(p.nbCloches, 0, nbCloches);
+    deLaCourbe = std::clamp(p.nbClochesUtiles, 0, nbCloches);
     aUneCourbe = true;
-    nbBandesActives = std::min(nbBandesUtiles, bandesCourbe);
+    actives = std::min(utiles, deLaCourbe);
     oublierVisees();
 }
 
-// Les bandes actives ou la courbe ont changé : le prochain bloc vise de nouveau chaque bande.
+// Les cloches actives ou la courbe ont changé : le prochain bloc vise de nouveau chaque cloche.
 void Egaliseur::oublierVisees()
 {
     melangeVise = std::numeric_limits<double>::quiet_NaN();
@@ -113,7 +113,7 @@ double Egaliseur::calculerBloc(int bloc, int n, double quantite, bool contourne)
     if (m == melangeVise && effective == quantiteVisee) {
         banc.viserCommeAvant(bloc);
     } else {
-        for (int b = 0; b < nbBandesActives; ++b)
+        for (int b = 0; b < actives; ++b)
             banc.viser(bloc, b, static_cast<float>(fondu.gainDb(b, m) * effective));
         melangeVise = m;
         quantiteVisee = effective;

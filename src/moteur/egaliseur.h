@@ -26,8 +26,8 @@ public:
                  const CourbePubliee& publication);
 
     double frequence() const { return frequenceEchantillonnage; }
-    int bandesUtiles() const { return nbBandesUtiles; }
-    int bandesActives() const { return nbBandesActives; }
+    int nbClochesUtiles() const { return utiles; }
+    int nbClochesActives() const { return actives; }
     bool courbeRecue() const { return aUneCourbe; }
     const BancCloches& cloches() const { return banc; }
     BancCloches& cloches() { return banc; }
@@ -40,19 +40,19 @@ public:
 private:
     void reprendreCourbe(const CourbePubliee& publication);
     // Le bloc `bloc` de la tranche en cours : avance lissage et fondu, fixe ce que visent les
-    // bandes, rend le gain de sortie.
+    // cloches, rend le gain de sortie.
     double calculerBloc(int bloc, int n, double quantite, bool contourne);
     void oublierVisees();
 
     double frequenceEchantillonnage;
-    int nbBandesUtiles;
-    int nbBandesActives = 0;
-    int bandesCourbe = 0;
+    int utiles;
+    int actives = 0;
+    int deLaCourbe = 0;
     BancCloches banc;
     Fondu fondu;
     LissageQuantite lissage;
     double gainSortie = 1.0;
-    // Mélange et Amount effectif pour lesquels les bandes ont visé leurs gains la dernière fois.
+    // Mélange et Amount effectif pour lesquels les cloches ont visé leurs gains la dernière fois.
     double melangeVise = std::numeric_limits<double>::quiet_NaN();
     double quantiteVisee = std::numeric_limits<double>::quiet_NaN();
     double compensationCalculee = 0.0; // en dB, et son gain linéaire

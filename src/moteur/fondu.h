@@ -16,10 +16,10 @@ public:
     // Position du mélange, 0 au départ, 1 à l'arrivée, en douce (smoothstep).
     double position() const;
 
-    // Gain en dB à 100 % de la bande, au mélange m ; appelé pour chaque bande à chaque bloc.
-    double gainDb(int bande, double m) const
+    // Gain en dB à 100 % de la cloche, au mélange m ; appelé pour chaque cloche à chaque bloc.
+    double gainDb(int cloche, double m) const
     {
-        const size_t b = static_cast<size_t>(bande);
+        const size_t b = static_cast<size_t>(cloche);
         return melanger(courbeDepart[b], courbeArrivee[b], m);
     }
 

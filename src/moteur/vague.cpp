@@ -18,7 +18,7 @@ constexpr int voies = 1;
 
 double charger(const double* p, double) { return *p; }
 void ranger(double* p, double v) { *p = v; }
-// Chaque bande rend un float : la suivante doit lire exactement ce float.
+// Chaque cloche rend un float : la suivante doit lire exactement ce float.
 double arrondirFloat(double v) { return static_cast<double>(static_cast<float>(v)); }
 
 #ifdef TALVE_PAIRES_SSE2
@@ -81,18 +81,18 @@ struct CoefficientsFixes {
     const CoefficientsDiffuses& operator()(int g, int) const { return fixes[g]; }
 };
 
-// En rampe : une table [échantillon][bande du groupe].
+// En rampe : une table [échantillon][cloche du groupe].
 template <int G>
 struct CoefficientsEnRampe {
     const CoefficientsDiffuses* rampes;
     const CoefficientsDiffuses& operator()(int g, int t) const { return rampes[t * G + g]; }
 };
 
-// G bandes voisines en vague : à l'étape k, la bande g du groupe traite l'échantillon k − g,
-// que la bande g − 1 a écrit à l'étape précédente ; les G récurrences d'une étape sont
-// indépendantes. Au milieu du bloc (étapes G − 1 à n − 1) toutes les bandes travaillent, sans test.
+// G cloches voisines en vague : à l'étape k, la cloche g du groupe traite l'échantillon k − g,
+// que la cloche g − 1 a écrit à l'étape précédente ; les G récurrences d'une étape sont
+// indépendantes. Au milieu du bloc (étapes G − 1 à n − 1) toutes les cloches travaillent, sans test.
 template <class V, int G, class Adresses>
-void groupe(double* x, int n, EtatsBande* etats1, EtatsBande* etats2, int canal, Adresses coefficients)
+void groupe(double* x, int n, EtatsCloche* etats1, EtatsCloche* etats2, int canal, Adresses coefficients)
 {
     V s1[G], s2[G];
     for (int g = 0; g < G; ++g) {
@@ -133,8 +133,8 @@ template <class V, int G>
 void groupeDepuis(double* x, int n, DonneesBanc& banc, int premiere, int canal)
 {
     const auto b = static_cast<size_t>(premiere);
-    EtatsBande* etats1 = &banc.etats1[b];
-    EtatsBande* etats2 = &banc.etats2[b];
+    EtatsCloche* etats1 = &banc.etats1[b];
+    EtatsCloche* etats2 = &banc.etats2[b];
     if (std::none_of(&banc.enRampe[b], &banc.enRampe[b] + G, [](bool r) { return r; })) {
         groupe<V, G>(x, n, etats1, etats2, canal, CoefficientsFixes{&banc.fixes[b]});
         return;
@@ -164,46 +164,46 @@ void groupeFinal(double* x, int n, DonneesBanc& banc, int premiere, int taille, 
 }
 
 template <class V>
-void vague(double* x, int n, int nbBandes, DonneesBanc& banc, int canal)
+void vague(double* x, int n, int nbActives, DonneesBanc& banc, int canal)
 {
     int b = 0;
-    for (; b + bandesParGroupe <= nbBandes; b += bandesParGroupe)
-        groupeDepuis<V, bandesParGroupe>(x, n, banc, b, canal);
-    groupeFinal<V, bandesParGroupe - 1>(x, n, banc, b, nbBandes - b, canal);
+    for (; b + clochesParGroupe <= nbActives; b += clochesParGroupe)
+        groupeDepuis<V, clochesParGroupe>(x, n, banc, b, canal);
+    groupeFinal<V, clochesParGroupe - 1>(x, n, banc, b, nbActives - b, canal);
 }
 
-void vagueCanal(float* x, int n, int nbBandes, DonneesBanc& banc, int canal)
+void vagueCanal(float* x, int n, int nbActives, DonneesBanc& banc, int canal)
 {
     double tampon[tailleBloc];
     std::copy(x, x + n, tampon);
-    vague<double>(tampon, n, nbBandes, banc, canal);
+    vague<double>(tampon, n, nbActives, banc, canal);
     std::copy(tampon, tampon + n, x);
 }
 
-void vagueStereo(float* gauche, float* droite, int n, int nbBandes, DonneesBanc& banc)
+void vagueStereo(float* gauche, float* droite, int n, int nbActives, DonneesBanc& banc)
 {
 #ifdef TALVE_PAIRES_SSE2
     alignas(16) double tampon[nbCanaux * tailleBloc];
     for (int t = 0; t < n; ++t)
         ranger(tampon + nbCanaux * t, {_mm_set_pd(droite[t], gauche[t])});
-    vague<Paire>(tampon, n, nbBandes, banc, 0);
+    vague<Paire>(tampon, n, nbActives, banc, 0);
     for (int t = 0; t < n; ++t) {
         const __m128 f = _mm_cvtpd_ps(charger(tampon + nbCanaux * t, Paire{}).v);
         _mm_store_ss(gauche + t, f);
         _mm_store_ss(droite + t, _mm_shuffle_ps(f, f, 1));
     }
 #else
-    vagueCanal(gauche, n, nbBandes, banc, 0);
-    vagueCanal(droite, n, nbBandes, banc, 1);
+    vagueCanal(gauche, n, nbActives, banc, 0);
+    vagueCanal(droite, n, nbActives, banc, 1);
 #endif
 }
 
-void filtrer(float* gauche, float* droite, int n, int nbBandes, DonneesBanc& banc)
+void filtrer(float* gauche, float* droite, int n, int nbActives, DonneesBanc& banc)
 {
     if (droite != nullptr)
-        vagueStereo(gauche, droite, n, nbBandes, banc);
+        vagueStereo(gauche, droite, n, nbActives, banc);
     else
-        vagueCanal(gauche, n, nbBandes, banc, 0);
+        vagueCanal(gauche, n, nbActives, banc, 0);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-// Ordre rapide en registres de 4 doubles (AVX2) : 2 bandes × 2 canaux, ou 4 bandes en mono.
+// Ordre rapide en registres de 4 doubles (AVX2) : 2 cloches × 2 canaux, ou 4 cloches en mono.
 // Ce fichier seul est compilé avec -mavx2 ; le banc ne l'appelle que si le processeur l'offre.
 #include "moteur/vague.h"
 
@@ -26,7 +26,7 @@ struct Avx2 {
     using Index = __m256i;
     static constexpr int largeur = 4;
     static constexpr int canaux = Canaux;
-    static constexpr int bandes = largeur / canaux;
+    static constexpr int cloches = largeur / canaux;
 
     static V charger(const double* p) { return {_mm256_loadu_pd(p)}; }
     static void ranger(double* p, V v) { _mm256_storeu_pd(p, v.v); }
@@ -63,10 +63,10 @@ struct Avx2 {
     }
     static Masque auMoins(V a, V b) { return _mm256_cmp_pd(a.v, b.v, _CMP_GE_OQ); }
     static V garder(V ancien, V nouveau, Masque m) { return {_mm256_blendv_pd(ancien.v, nouveau.v, m)}; }
-    // Par paires de mots de 32 bits : les doubles q et q + bandes en tête.
+    // Par paires de mots de 32 bits : les doubles q et q + cloches en tête.
     static Index indexSortie(int q)
     {
-        const int r = q + bandes;
+        const int r = q + cloches;
         return _mm256_set_epi32(0, 0, 0, 0, 2 * r + 1, 2 * r, 2 * q + 1, 2 * q);
     }
     static void extraire(V v, Index index, float* destination)

@@ -1,4 +1,4 @@
-// Ordre rapide en registres de 8 doubles (AVX-512F) : 4 bandes × 2 canaux, ou 8 bandes en mono.
+// Ordre rapide en registres de 8 doubles (AVX-512F) : 4 cloches × 2 canaux, ou 8 cloches en mono.
 // Ce fichier seul est compilé avec -mavx512f ; le banc ne l'appelle que si le processeur l'offre.
 #include "moteur/vague.h"
 

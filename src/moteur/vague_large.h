@@ -1,15 +1,15 @@
 #pragma once
-// Ordre rapide en registres larges. Un registre tient P bandes voisines, gauche puis droite (en
-// mono, autant de bandes que de doubles). La bande i d'un registre traite l'échantillon t − i
-// quand la première traite t, et chaque registre reçoit, décalé d'une bande, ce que le registre
+// Ordre rapide en registres larges. Un registre tient P cloches voisines, gauche puis droite (en
+// mono, autant de cloches que de doubles). La cloche i d'un registre traite l'échantillon t − i
+// quand la première traite t, et chaque registre reçoit, décalé d'une cloche, ce que le registre
 // précédent a rendu au pas d'avant : tout le banc avance en une seule vague, aucune cloche
-// n'attend la précédente. La vague traverse la tranche d'un seul tenant : une bande change de
+// n'attend la précédente. La vague traverse la tranche d'un seul tenant : une cloche change de
 // coefficients au pas où elle passe d'un bloc au suivant, et seuls les bords de la tranche ont
-// des bandes à l'arrêt, dont les états ne bougent pas.
-// Quand des bandes glissent, les coefficients de chaque pas viennent d'une table de tailleBloc
-// pas, [coefficient][pas][bande], remplie avant chaque fenêtre de tailleBloc pas.
+// des cloches à l'arrêt, dont les états ne bougent pas.
+// Quand des cloches glissent, les coefficients de chaque pas viennent d'une table de tailleBloc
+// pas, [coefficient][pas][cloche], remplie avant chaque fenêtre de tailleBloc pas.
 // Chaque récurrence garde les opérations de l'ordre simple dans le même ordre, sans contraction
-// en FMA, et chaque bande lit le float que la précédente a écrit : les bits sont les siens.
+// en FMA, et chaque cloche lit le float que la précédente a écrit : les bits sont les siens.
 //
 // Inclus seulement par les fichiers compilés pour un jeu d'instructions : tout ici dépend de
 // leur type local T, pour que rien d'inline compilé avec ces instructions ne serve ailleurs.
@@ -40,17 +40,17 @@ void ecrireFloats(float* p, __m128 f)
 
 // T fournit : V (paquet de T::largeur doubles, + − × /), T::canaux, Masque, Index, et
 //   charger, ranger, partout ; diffuser (P doubles, répétés sur chaque canal) ;
-//   arrondirFloat ; decaler(courant, precedent) : chaque bande prend la sortie de la bande
-//   d'avant, la première celle de la dernière bande du précédent ; decalerEntree(courant,
+//   arrondirFloat ; decaler(courant, precedent) : chaque cloche prend la sortie de la cloche
+//   d'avant, la première celle de la dernière cloche du précédent ; decalerEntree(courant,
 //   echantillon) : la première prend l'échantillon (un float par canal) ; masque(un bit par
 //   double) ; auMoins(a, b) : le masque de a ≥ b ; garder(ancien, nouveau, masque) : nouveau là
 //   où le masque est mis ; indexSortie(q) et extraire(v, index, destination) : en floats, les
-//   doubles de la bande q de chaque canal.
+//   doubles de la cloche q de chaque canal.
 template <class T, int R>
 class VagueLarge {
 public:
-    VagueLarge(int n, int nbBandes, DonneesBanc& banc)
-        : n(n), nbBandes(nbBandes), nbBlocs((n + tailleBloc - 1) / tailleBloc), nbPas(n + nbBandes - 1), banc(banc)
+    VagueLarge(int n, int nbActives, DonneesBanc& banc)
+        : n(n), nbActives(nbActives), nbBlocs((n + tailleBloc - 1) / tailleBloc), nbPas(n + nbActives - 1), banc(banc)
     {
     }
 
@@ -66,7 +66,7 @@ public:
             preparerTable();
             for (int debut = 0; debut < nbPas; debut += tailleBloc) {
                 tabulerFenetre(debut / tailleBloc);
-                parcourir(debut, debut + tailleBloc < nbPas ? debut + tailleBloc : nbPas, bandesAlignees);
+                parcourir(debut, debut + tailleBloc < nbPas ? debut + tailleBloc : nbPas, clochesAlignees);
             }
         }
         if (!etatsFinis())
@@ -80,12 +80,12 @@ private:
     using V = typename T::V;
     static constexpr int largeur = T::largeur;
     static constexpr int canaux = T::canaux;
-    static constexpr int P = largeur / canaux; // bandes par registre
-    // Les bandes des registres, et celles de la table, arrondies à des paquets entiers.
-    static constexpr int bandes = R * P;
-    static constexpr int bandesTable = (bandes + largeur - 1) / largeur * largeur;
-    static constexpr int pasCoefficient = tailleBloc * bandesAlignees;
-    static_assert(bandesTable <= bandesAlignees, "trop de bandes");
+    static constexpr int P = largeur / canaux; // cloches par registre
+    // Les cloches des registres, et celles de la table, arrondies à des paquets entiers.
+    static constexpr int cloches = R * P;
+    static constexpr int clochesTable = (cloches + largeur - 1) / largeur * largeur;
+    static constexpr int pasCoefficient = tailleBloc * clochesAlignees;
+    static_assert(clochesTable <= clochesAlignees, "trop de cloches");
     static_assert(pasCoefficient * nbCoefficients <= std::tuple_size<decltype(DonneesBanc::rampesLarges)>::value,
                   "table des rampes trop courte");
 
@@ -93,11 +93,11 @@ private:
         V a1, a2, a3, m1;
     };
 
-    // Ce qu'une bande fait dans un bloc : départ et pas de k et de m1, ceux de clocheEnRampe. Une
-    // bande qui ne glisse pas a un pas nul : la formule rend alors sa cloche telle quelle, au bit
+    // Ce qu'une cloche fait dans un bloc : départ et pas de k et de m1, ceux de clocheEnRampe. Une
+    // cloche qui ne glisse pas a un pas nul : la formule rend alors sa cloche telle quelle, au bit
     // près.
     enum Parametre { debutK, pasK, debutM, pasM, nbParametres };
-    using Parametres = double[nbParametres][bandesAlignees];
+    using Parametres = double[nbParametres][clochesAlignees];
 
     struct Trajet {
         V debutK, pasK, debutM, pasM;
@@ -111,7 +111,7 @@ private:
             for (int canal = 0; canal < canaux; ++canal)
                 for (int i = 0; i < P; ++i) {
                     const int b = P * r + i;
-                    const bool reelle = b < nbBandes;
+                    const bool reelle = b < nbActives;
                     etats1[r][canal * P + i] = reelle ? banc.etats1[static_cast<size_t>(b)].canal[canal] : 0.0;
                     etats2[r][canal * P + i] = reelle ? banc.etats2[static_cast<size_t>(b)].canal[canal] : 0.0;
                     sorties[r][canal * P + i] = 0.0;
@@ -120,7 +120,7 @@ private:
 
     bool etatsFinis() const
     {
-        for (int b = 0; b < nbBandes; ++b)
+        for (int b = 0; b < nbActives; ++b)
             for (int canal = 0; canal < canaux; ++canal) {
                 const int voie = canal * P + b % P;
                 // v − v vaut 0 pour un nombre fini, NaN sinon.
@@ -133,15 +133,15 @@ private:
 
     void rangerEtats()
     {
-        for (int b = 0; b < nbBandes; ++b)
+        for (int b = 0; b < nbActives; ++b)
             for (int canal = 0; canal < canaux; ++canal) {
                 banc.etats1[static_cast<size_t>(b)].canal[canal] = etats1[b / P][canal * P + b % P];
                 banc.etats2[static_cast<size_t>(b)].canal[canal] = etats2[b / P][canal * P + b % P];
             }
     }
 
-    // Au pas k, la première bande prend l'échantillon k ; passé n, des zéros que seules des
-    // bandes à l'arrêt liront.
+    // Au pas k, la première cloche prend l'échantillon k ; passé n, des zéros que seules des
+    // cloches à l'arrêt liront.
     void preparerEntree(const float* gauche, const float* droite)
     {
         float* entree = banc.entreeVague.data();
@@ -152,10 +152,10 @@ private:
         }
     }
 
-    // L'échantillon t sort de la dernière bande au pas t + nbBandes − 1.
+    // L'échantillon t sort de la dernière cloche au pas t + nbActives − 1.
     void rendreSorties(float* gauche, float* droite) const
     {
-        const float* sortie = banc.sortieVague.data() + canaux * (nbBandes - 1);
+        const float* sortie = banc.sortieVague.data() + canaux * (nbActives - 1);
         for (int t = 0; t < n; ++t) {
             gauche[t] = sortie[canaux * t];
             if (canaux == 2)
@@ -166,8 +166,8 @@ private:
     // Sans rampe dans la tranche : une seule ligne, les cloches visées, lue à chaque pas.
     void copierFixes()
     {
-        for (int j = 0; j < bandesTable; ++j) {
-            const Cloche c = j < nbBandes ? banc.cloches[static_cast<size_t>(j)] : Cloche{};
+        for (int j = 0; j < clochesTable; ++j) {
+            const Cloche c = j < nbActives ? banc.cloches[static_cast<size_t>(j)] : Cloche{};
             const double valeurs[nbCoefficients] = {c.a1, c.a2, c.a3, c.m1};
             for (int k = 0; k < nbCoefficients; ++k)
                 table()[k * pasCoefficient + j] = valeurs[k];
@@ -184,8 +184,8 @@ private:
     void noterBloc(int bloc, Parametres& p) const
     {
         const int duree = longueurBloc(bloc);
-        for (int j = 0; j < bandesTable; ++j) {
-            const bool reelle = j < nbBandes;
+        for (int j = 0; j < clochesTable; ++j) {
+            const bool reelle = j < nbActives;
             const Cloche fin = reelle ? cloche(bloc + 1, j) : Cloche{};
             const bool glisse = reelle && banc.enRampeTranche[static_cast<size_t>(bloc)][static_cast<size_t>(j)];
             const Cloche& debut = glisse ? cloche(bloc, j) : fin;
@@ -204,11 +204,11 @@ private:
 
     void preparerTable()
     {
-        for (int j = 0; j < bandesTable; ++j) {
-            tangentes[j] = j < nbBandes ? banc.tangentes[static_cast<size_t>(j)] : 0.0;
+        for (int j = 0; j < clochesTable; ++j) {
+            tangentes[j] = j < nbActives ? banc.tangentes[static_cast<size_t>(j)] : 0.0;
             numeros[j] = j;
         }
-        // Un bloc d'avant la tranche, que seules des bandes à l'arrêt liraient.
+        // Un bloc d'avant la tranche, que seules des cloches à l'arrêt liraient.
         noterBloc(0, parametres[1]);
     }
 
@@ -226,13 +226,13 @@ private:
             tabulerLigne(ligne);
     }
 
-    // Les coefficients du pas local ρ. La bande j y traite l'échantillon d'indice u = ρ − j + 1
+    // Les coefficients du pas local ρ. La cloche j y traite l'échantillon d'indice u = ρ − j + 1
     // du bloc de la fenêtre si ρ ≥ j, sinon u = ρ − j + 1 + tailleBloc du bloc d'avant.
     void tabulerLigne(int rho)
     {
         const V pas = T::partout(rho), un = T::partout(1.0), avantDecalage = T::partout(tailleBloc + 1);
-        double* ligne = table() + rho * bandesAlignees;
-        for (int q = 0; q < bandesTable; q += largeur) {
+        double* ligne = table() + rho * clochesAlignees;
+        for (int q = 0; q < clochesTable; q += largeur) {
             const V j = T::charger(numeros + q);
             const auto dansCourant = T::auMoins(pas, j);
             const Trajet a = trajet(*avant, q), c = trajet(*courant, q);
@@ -247,11 +247,11 @@ private:
                 T::ranger(ligne + k * pasCoefficient + q, valeurs[k]);
         }
         // Le dernier échantillon d'un bloc tourne exactement sur la cloche visée : dans cette
-        // ligne, au plus une bande finit le bloc d'avant, au plus une celui de la fenêtre.
+        // ligne, au plus une cloche finit le bloc d'avant, au plus une celui de la fenêtre.
         const int finAvant = rho + tailleBloc + 1 - longueurBloc(blocAvant);
         const int finCourant = rho + 1 - longueurBloc(blocCourant);
-        finir(ligne, blocAvant, finAvant, finAvant > rho && finAvant < nbBandes);
-        finir(ligne, blocCourant, finCourant, finCourant >= 0 && finCourant < nbBandes);
+        finir(ligne, blocAvant, finAvant, finAvant > rho && finAvant < nbActives);
+        finir(ligne, blocCourant, finCourant, finCourant >= 0 && finCourant < nbActives);
     }
 
     void finir(double* ligne, int bloc, int j, bool dansLaTable)
@@ -264,7 +264,7 @@ private:
             ligne[k * pasCoefficient + j] = valeurs[k];
     }
 
-    // Bandes toutes au travail de P·R − 1 à n − 1 : sans masque ; avant et après, celles qui ne
+    // Cloches toutes au travail de P·R − 1 à n − 1 : sans masque ; avant et après, celles qui ne
     // sont pas encore entrées dans la tranche ou en sont déjà sorties gardent leurs états.
     void parcourir(int debut, int fin, int pasLigne)
     {
@@ -276,8 +276,8 @@ private:
         avancer<true>(b, fin, lignes + (b - debut) * pasLigne, pasLigne);
     }
 
-    // Les bandes du registre au travail au pas k : l'échantillon k − P·r − i est dans la tranche.
-    unsigned bandesAuTravail(int k, int r) const
+    // Les cloches du registre au travail au pas k : l'échantillon k − P·r − i est dans la tranche.
+    unsigned clochesAuTravail(int k, int r) const
     {
         const int d = k - P * r;
         unsigned bits = 0;
@@ -296,7 +296,7 @@ private:
             s2[r] = T::charger(etats2[r]);
             y[r] = T::charger(sorties[r]);
         }
-        const auto index = T::indexSortie(nbBandes - 1 - P * (R - 1));
+        const auto index = T::indexSortie(nbActives - 1 - P * (R - 1));
         const float* entree = banc.entreeVague.data();
         float* sortie = banc.sortieVague.data();
         for (int k = debut; k < fin; ++k, lignes += pasLigne) {
@@ -306,8 +306,8 @@ private:
                 nouveaux[r] = y[r];
                 unsigned travail = 0;
                 if constexpr (bord) {
-                    // Au bord, un registre dont aucune bande ne travaille n'est pas calculé.
-                    travail = bandesAuTravail(k, r);
+                    // Au bord, un registre dont aucune cloche ne travaille n'est pas calculé.
+                    travail = clochesAuTravail(k, r);
                     if (travail == 0)
                         continue;
                 }
@@ -340,7 +340,7 @@ private:
     }
 
     const int n;
-    const int nbBandes;
+    const int nbActives;
     const int nbBlocs;
     const int nbPas;
     DonneesBanc& banc;
@@ -348,38 +348,38 @@ private:
     alignas(64) double etats2[R][largeur];
     alignas(64) double sorties[R][largeur]; // sortie de chaque registre au dernier pas
     // Les trajets des blocs de la fenêtre et du précédent, tour à tour ; les tangentes et les
-    // numéros des bandes.
+    // numéros des cloches.
     alignas(64) Parametres parametres[2];
     const Parametres* courant = nullptr;
     const Parametres* avant = nullptr;
     int blocCourant = 0;
     int blocAvant = 0;
-    alignas(64) double tangentes[bandesAlignees];
-    alignas(64) double numeros[bandesAlignees];
+    alignas(64) double tangentes[clochesAlignees];
+    alignas(64) double numeros[clochesAlignees];
 };
 
-// R registres suffisent pour nbBandes : le plus petit nombre, fixé à la compilation.
+// R registres suffisent pour nbActives : le plus petit nombre, fixé à la compilation.
 template <class T, int R>
-bool vagueLarge(float* gauche, float* droite, int n, int nbBandes, DonneesBanc& banc)
+bool vagueLarge(float* gauche, float* droite, int n, int nbActives, DonneesBanc& banc)
 {
     constexpr int P = T::largeur / T::canaux;
     if constexpr (R > 1) {
-        if (nbBandes <= P * (R - 1))
-            return vagueLarge<T, R - 1>(gauche, droite, n, nbBandes, banc);
+        if (nbActives <= P * (R - 1))
+            return vagueLarge<T, R - 1>(gauche, droite, n, nbActives, banc);
     }
-    if (nbBandes == 0)
+    if (nbActives == 0)
         return true;
-    return VagueLarge<T, R>(n, nbBandes, banc).filtrer(gauche, droite);
+    return VagueLarge<T, R>(n, nbActives, banc).filtrer(gauche, droite);
 }
 
 // Le point d'entrée d'un jeu d'instructions, stéréo et mono. Des types, non un modèle de modèle :
 // l'instance reste propre au fichier qui la compile.
 template <class Stereo, class Mono>
-bool filtrerLarge(float* gauche, float* droite, int n, int nbBandes, DonneesBanc& banc)
+bool filtrerLarge(float* gauche, float* droite, int n, int nbActives, DonneesBanc& banc)
 {
     if (droite != nullptr)
-        return vagueLarge<Stereo, bandesAlignees / Stereo::bandes>(gauche, droite, n, nbBandes, banc);
-    return vagueLarge<Mono, bandesAlignees / Mono::bandes>(gauche, nullptr, n, nbBandes, banc);
+        return vagueLarge<Stereo, clochesAlignees / Stereo::cloches>(gauche, droite, n, nbActives, banc);
+    return vagueLarge<Mono, clochesAlignees / Mono::cloches>(gauche, nullptr, n, nbActives, banc);
 }
 
 } // namespace talve

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "analyse/decalage.h"
+#include "dessin/decalage.h"
 #include "processeur/attributs_xml.h"
 #include "processeur/texte_bandes.h"
 

@@ -2,7 +2,7 @@
 // L'élément « APPRIS » : l'analyse apprise telle que le projet la garde, et sa relecture prudente.
 #include <juce_data_structures/juce_data_structures.h>
 
-#include "analyse/appris.h"
+#include "coeur/appris.h"
 
 namespace talve::etat {
 

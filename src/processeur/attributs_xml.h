@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "analyse/bandes.h"
+#include "ecoute/bandes.h"
 
 namespace talve::etat {
 

@@ -8,6 +8,13 @@ namespace {
 
 const juce::Identifier nomElementParametre("PARAM"), attributId("id"), attributValeur("value");
 
+// Les noms d'éléments se lisent à la casse près, comme JUCE relit ses propres états (hasTagName, qui
+// tolère la casse mais s'en plaint dans une construction de débogage).
+bool nomme(const juce::XmlElement& e, const juce::Identifier& nom)
+{
+    return e.getTagName().equalsIgnoreCase(nom.toString());
+}
+
 } // namespace
 
 juce::MemoryBlock ecrireEtat(const juce::ValueTree& parametres, const Appris& appris, const Reference& reference)
@@ -25,21 +32,21 @@ juce::MemoryBlock ecrireEtat(const juce::ValueTree& parametres, const Appris& ap
 std::optional<EtatLu> lireEtat(const void* donnees, int taille, const juce::Identifier& typeEtat)
 {
     const auto xml = lireEnveloppe(donnees, taille);
-    if (xml == nullptr || !xml->hasTagName(typeEtat.toString()))
+    if (xml == nullptr || !nomme(*xml, typeEtat))
         return std::nullopt;
     EtatLu lu;
     bool apprisVu = false, referenceVue = false;
     for (const auto* enfant : xml->getChildIterator()) {
-        if (enfant->hasTagName(nomElementParametre.toString())) {
+        if (nomme(*enfant, nomElementParametre)) {
             const auto id = enfant->getStringAttribute(attributId).toStdString();
             const auto v = nombreStrict(enfant->getStringAttribute(attributValeur));
             if (v)
                 lu.valeurs.emplace(id, *v);
-        } else if (!apprisVu && enfant->hasTagName(nomElementAppris.toString())) {
+        } else if (!apprisVu && nomme(*enfant, nomElementAppris)) {
             // Seul le premier de chaque compte.
             lu.appris = lireAppris(elementApprisDepuisXml(*enfant));
             apprisVu = true;
-        } else if (!referenceVue && enfant->hasTagName(nomElementReference.toString())) {
+        } else if (!referenceVue && nomme(*enfant, nomElementReference)) {
             lu.reference = lireReference(*enfant);
             referenceVue = true;
         }

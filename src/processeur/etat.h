@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "analyse/appris.h"
+#include "coeur/appris.h"
 #include "processeur/appris_xml.h"
 #include "processeur/enveloppe.h"
 #include "processeur/reference_xml.h"

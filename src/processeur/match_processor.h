@@ -3,7 +3,7 @@
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include "cibles/garder.h"
-#include "moteur/moteur.h"
+#include "coeur/moteur.h"
 
 namespace talve {
 

@@ -1,6 +1,6 @@
 #include "processeur/parametres.h"
 
-#include "analyse/cible.h"
+#include "dessin/cible.h"
 #include "familles/familles.h"
 #include "moteur/quantite.h"
 

@@ -2,22 +2,12 @@
 // Les paramètres de l'hôte : identifiants, plages, valeurs par défaut et textes.
 #include <juce_audio_processors/juce_audio_processors.h>
 
-namespace talve {
+#include "processeur/identifiants.h"
 
-namespace idParametre {
-inline constexpr const char* amount = "amount";
-inline constexpr const char* bypass = "bypass";
-inline constexpr const char* famille = "famille";
-inline constexpr const char* cible = "cible";
-inline constexpr const char* pente = "pente";
-inline constexpr const char* reference = "reference";
-}
+namespace talve {
 
 // Au-dessus, un paramètre interrupteur (« bypass », « reference ») est posé.
 inline constexpr float seuilInterrupteur = 0.5f;
-
-// Type d'état de l'arbre des paramètres, racine du XML enregistré.
-inline constexpr const char* typeEtat = "TALVE";
 
 juce::AudioProcessorValueTreeState::ParameterLayout creerParametres();
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "analyse/ecoute_reference.h"
+#include "coeur/ecoute_reference.h"
 
 namespace talve {
 

@@ -4,7 +4,7 @@
 // avec provenance="cible", pour que le projet se rouvre sans la bibliothèque.
 #include <juce_data_structures/juce_data_structures.h>
 
-#include "analyse/reference.h"
+#include "coeur/reference.h"
 
 namespace talve::etat {
 

@@ -3,7 +3,7 @@
 // de MemoryBlock (la taille en décimal, un point, puis les caractères).
 #include <juce_core/juce_core.h>
 
-#include "analyse/bandes.h"
+#include "ecoute/bandes.h"
 
 namespace talve::etat {
 

@@ -2,10 +2,11 @@
 // comme visait chacune d'elles.
 #include <gtest/gtest.h>
 
-#include "analyse/spectres_test.h"
-#include "analyse/dessin.h"
-#include "analyse/lissage.h"
-#include "analyse/zone.h"
+#include "essai/frequence.h"
+#include "essai/spectres.h"
+#include "dessin/dessin.h"
+#include "dessin/lissage.h"
+#include "dessin/zone.h"
 #include "cibles/apprentissage.h"
 
 using namespace talve;
@@ -13,7 +14,7 @@ using namespace talve::essai;
 
 namespace {
 
-constexpr double fs = 48000.0;
+constexpr double fs = essai::frequenceEssai;
 const std::string date = "2027-01-03T05:41:41Z";
 
 Bandes decale(Bandes s, float db)

@@ -11,7 +11,8 @@
 #include <thread>
 
 #include "editeur/look.h"
-#include "editeur/coeur/valeurs_vues.h"
+#include "essai/appris.h"
+#include "vues/valeurs_vues.h"
 #include "familles/familles.h"
 #include "hote/piste.h"
 #include "processeur/match_processor.h"
@@ -106,17 +107,11 @@ inline int ecartCouleur(juce::Colour a, juce::Colour b)
 
 inline std::string hex(juce::Colour c) { return c.toDisplayString(false).toStdString(); }
 
-// Une écoute finie de « Lead Vox », reconnue par le nom, telle qu'un projet la restaure.
+// L'appris d'essai, reconnu comme cette famille par le nom de la piste.
 inline Appris apprisReconnu(int famille)
 {
-    Appris appris;
-    appris.appris = true;
-    appris.spectre.fill(-30.0f);
-    appris.secondes = 20.0;
+    Appris appris = essai::apprisVoix();
     appris.reconnue = famille;
-    appris.confiance = 0.9;
-    appris.source = sourceNom;
-    appris.nom = "Lead Vox";
     return appris;
 }
 
@@ -165,7 +160,7 @@ inline Affichage voixApprise()
     }
     a.releve.copieAppris.appris = true;
     a.releve.copieAppris.aBruit = false;
-    a.releve.reglage.nbCloches = nbCloches;
+    a.releve.reglage.nbClochesUtiles = nbCloches;
     a.releve.reglage.gains.fill(-1.0f);
     a.courbePresente = true;
     a.releve.numeroCourbe = 1;

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "editeur/contenu.h"
+#include "essai/frequence.h"
 #include "hote/piste.h"
 #include "outils_test.h"
 #include "processeur/match_processor.h"
@@ -13,7 +14,7 @@
 namespace talve {
 namespace {
 
-constexpr double frequence = 48000.0;
+constexpr double frequence = essai::frequenceEssai;
 constexpr int bloc = 512;
 
 class Captures : public testing::Test {

@@ -173,6 +173,8 @@ TEST(OuvertureEditeur, OuvrirEtFermerPlusieursFoisNeLaisseRien)
         editeur->addToDesktop(0);
         editeur->setVisible(true);
         EXPECT_EQ(bureau.getNumComponents(), fenetres + 1);
+        // Comme l'enveloppe d'un hôte : le processeur apprend que sa fenêtre s'en va, puis elle s'en va.
+        processeur.editorBeingDeleted(editeur.get());
         editeur.reset();
         EXPECT_EQ(processeur.getActiveEditor(), nullptr) << cycle;
         EXPECT_EQ(bureau.getNumComponents(), fenetres) << cycle;

@@ -5,6 +5,7 @@
 
 #include "editeur/look.h"
 #include "editeur/palette.h"
+#include "editeur/textes.h"
 #include "outils_test.h"
 
 namespace talve {
@@ -37,7 +38,7 @@ protected:
     Look look;
     juce::Component fenetre;
     juce::ComboBox liste;
-    juce::TextButton bouton{"RÉÉCOUTER"};
+    juce::TextButton bouton{utf8("RÉÉCOUTER")};
 };
 
 TEST_F(LookWidgets, FlecheDeLaListeEstompeeQuandInactive)
@@ -121,7 +122,7 @@ TEST(CommandesGrisees, LeTexteResteLisibleSurLeBandeau)
         bandeau.setLookAndFeel(&look);
         bandeau.setSize(420, 40);
         juce::ComboBox liste;
-        liste.setText("Référence « Mix final »", juce::dontSendNotification);
+        liste.setText(utf8("Référence « Mix final »"), juce::dontSendNotification);
         juce::Slider curseur(juce::Slider::LinearHorizontal, juce::Slider::TextBoxRight);
         curseur.setTextBoxStyle(juce::Slider::TextBoxRight, false, 86, 24);
         curseur.setColour(juce::Slider::textBoxTextColourId, p.champTexte);

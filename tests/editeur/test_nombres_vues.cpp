@@ -4,7 +4,7 @@
 #include "editeur/correction.h"
 #include "editeur/repere_spectre.h"
 #include "editeur/textes.h"
-#include "editeur/coeur/valeurs_vues.h"
+#include "vues/valeurs_vues.h"
 #include "moteur/reponse.h"
 
 namespace talve {

@@ -8,6 +8,7 @@
 #include "editeur/correction.h"
 #include "editeur/spectre.h"
 #include "editeur/textes.h"
+#include "essai/frequence.h"
 #include "familles/familles.h"
 #include "outils_test.h"
 #include "processeur/match_processor.h"
@@ -23,7 +24,7 @@ juce::String bulle(const Spectre& vue) { return const_cast<Spectre&>(vue).getToo
 
 class ReferenceVue : public testing::Test {
 protected:
-    static constexpr double frequence = 48000.0;
+    static constexpr double frequence = essai::frequenceEssai;
     static constexpr int bloc = 512;
 
     ReferenceVue()

@@ -4,7 +4,7 @@
 #include "editeur/correction.h"
 #include "editeur/outils_dessin.h"
 #include "editeur/spectre.h"
-#include "editeur/coeur/valeurs_vues.h"
+#include "vues/valeurs_vues.h"
 #include "outils_test.h"
 
 namespace talve {

@@ -9,6 +9,8 @@
 #include "editeur/correction.h"
 #include "editeur/spectre.h"
 #include "editeur/textes.h"
+#include "essai/frequence.h"
+#include "essai/jeu_processeur.h"
 #include "familles/familles.h"
 #include "outils_test.h"
 #include "processeur/match_processor.h"
@@ -107,7 +109,7 @@ TEST(VuesSansVisee, LInviteNeDemandeDeLancerLaLectureQueSansSon)
 // pressé ; l'éditeur se rafraîchit ensuite et on regarde ce qu'il montre.
 class VuesJouees : public testing::Test {
 protected:
-    static constexpr double frequence = 48000.0;
+    static constexpr double frequence = essai::frequenceEssai;
     static constexpr int bloc = 512;
 
     // Hors ligne, comme un export : l'écoute finit au même bloc, sans dépendre de l'horloge.
@@ -121,22 +123,16 @@ protected:
     bool ecouter(double hertz, float souffle)
     {
         juce::Random aleatoire(5);
-        juce::AudioBuffer<float> tampon(2, bloc);
-        juce::MidiBuffer midi;
         constexpr double limite = 60.0;
-        for (int b = 0; b < static_cast<int>(limite * frequence / bloc); ++b) {
+        return essai::jouerJusquAApprendre(processeur, frequence, bloc, limite, [&](juce::AudioBuffer<float>& tampon, long debut) {
             for (int i = 0; i < bloc; ++i) {
-                const double t = static_cast<double>(b * bloc + i) / frequence;
+                const double t = static_cast<double>(debut + i) / frequence;
                 const float v = 0.5f * static_cast<float>(std::sin(2.0 * juce::MathConstants<double>::pi * hertz * t))
                                 + souffle * (2.0f * aleatoire.nextFloat() - 1.0f);
                 tampon.setSample(0, i, v);
                 tampon.setSample(1, i, v);
             }
-            processeur.processBlock(tampon, midi);
-            if (b % 64 == 0 && processeur.moteur.lireReleve().copieAppris.appris)
-                return true;
-        }
-        return false;
+        });
     }
 
     // Fait avancer le fondu de la courbe (il suit l'audio), puis rafraîchit l'éditeur.

@@ -1,19 +1,16 @@
 #include "essai/generateurs.h"
 
 #include <cmath>
-#include <complex>
 #include <random>
-
-#include "analyse/fft.h"
 
 namespace talve::essai {
 
-namespace {
 std::size_t longueur(double secondes, double frequence)
 {
     return static_cast<std::size_t>(std::lround(secondes * frequence));
 }
 
+namespace {
 // Uniforme dans [−1, 1[ à partir des sorties brutes de mt19937, identiques sur toutes les plateformes
 // (les distributions de la bibliothèque standard ne le sont pas).
 constexpr double demiPlage = 2147483648.0; // 2^31
@@ -54,25 +51,6 @@ Signal bruitRose(double secondes, double frequence, std::uint32_t graine)
         retard = blanc * 0.115926;
         x = static_cast<float>(rose);
     }
-    return s;
-}
-
-Signal bruitPeriodique(double secondes, double frequence, int periode, double exposant)
-{
-    const double pi = std::acos(-1.0);
-    std::vector<std::complex<double>> spectre(static_cast<std::size_t>(periode));
-    for (int k = 1; k < periode / 2; ++k) {
-        const double phase = pi * (k + static_cast<double>(k) * k) / 4.0;
-        // Conjugué d'avance : la FFT directe d'un spectre conjugué donne le signal conjugué.
-        spectre[static_cast<std::size_t>(k)] = std::polar(std::pow(k, -exposant / 2.0), -phase);
-        spectre[static_cast<std::size_t>(periode - k)] = std::conj(spectre[static_cast<std::size_t>(k)]);
-    }
-    Fft fft;
-    fft.preparer(periode);
-    fft.transformer(spectre.data());
-    Signal s(longueur(secondes, frequence));
-    for (std::size_t n = 0; n < s.size(); ++n)
-        s[n] = static_cast<float>(spectre[n % static_cast<std::size_t>(periode)].real());
     return s;
 }
 

@@ -9,16 +9,14 @@ namespace talve::essai {
 
 using Signal = std::vector<float>;
 
+// Le nombre d'échantillons de tant de secondes à cette fréquence.
+std::size_t longueur(double secondes, double frequence);
+
 // Bruit blanc uniforme dans ±amplitude.
 Signal bruitBlanc(std::size_t n, std::uint32_t graine, float amplitude);
 Signal bruitBlanc(double secondes, double frequence, std::uint32_t graine);
 // Bruit rose à ±0,05 dB près au-dessus de 10 Hz (filtre de Paul Kellet sur un bruit blanc).
 Signal bruitRose(double secondes, double frequence, std::uint32_t graine);
-// Bruit périodique de période « periode » échantillons, de densité de puissance en 1/f^exposant (0 : blanc,
-// 1 : rose), fait de sinus aux fréquences exactes des cases d'une FFT de cette taille. Leurs phases
-// φ_k = π(k + k²)/4 annulent, sur deux trames décalées d'une demi-période, les termes croisés que la fenêtre
-// de Hann mêle entre cases voisines : la moyenne de l'analyseur est exacte, sans incertitude statistique.
-Signal bruitPeriodique(double secondes, double frequence, int periode, double exposant);
 Signal sinus(std::size_t n, double frequence, double hz, double amplitude);
 Signal sinus(double secondes, double frequence, double hz, double amplitude);
 Signal silence(double secondes, double frequence);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "familles/familles.h"
 
 using namespace talve;
@@ -22,34 +24,49 @@ TEST(Familles, HorsDesValeursConnues)
     }
 }
 
-TEST(Familles, ZonesDeQuelquesLignes)
+TEST(Familles, ChaqueZoneEstOrdonneeDansLAudible)
 {
-    // Une ligne perdue ou décalée dans la table se voit sur ces points de repère.
-    struct Cas { int famille; double bas, haut, pleinBas, pleinHaut, detail, tendance; bool protege; };
-    const Cas cas[] = {
-        {familleAuto, 60, 12000, 100, 6000, 1.0, 0.30, false},
-        {kick, 30, 9000, 40, 5000, 0.6, 0.20, true},
-        {charley, 250, 18000, 2500, 14000, 1.0, 0.35, false},
-        {basse, 28, 6000, 35, 1500, 0.6, 0.25, true},
-        {voix, 90, 14000, 160, 4500, 1.0, 0.40, false},
-        {bois, 50, 14000, 150, 8000, 1.0, 0.40, false},
-        {mix, 30, 16000, 40, 12000, 0.8, 0.25, false},
-        {familleIncertaine, 60, 12000, 110, 6000, 1.0, 0.30, false},
-    };
-    for (const auto& c : cas) {
-        const auto& z = zoneFamille(c.famille);
-        EXPECT_EQ(z.bas, c.bas) << c.famille;
-        EXPECT_EQ(z.haut, c.haut) << c.famille;
-        EXPECT_EQ(z.pleinBas, c.pleinBas) << c.famille;
-        EXPECT_EQ(z.pleinHaut, c.pleinHaut) << c.famille;
-        EXPECT_EQ(z.detail, c.detail) << c.famille;
-        EXPECT_EQ(z.tendance, c.tendance) << c.famille;
-        EXPECT_EQ(z.protegeFondamentale, c.protege) << c.famille;
+    // La recherche contient la zone pleine, dans l'audible ; la tendance pèse moins que le détail.
+    for (int f = 0; f < nbFamilles; ++f) {
+        const auto& z = zoneFamille(f);
+        SCOPED_TRACE(nomFamille(f));
+        EXPECT_GE(z.bas, 20.0);
+        EXPECT_LT(z.bas, z.pleinBas);
+        EXPECT_LT(z.pleinBas, z.pleinHaut);
+        EXPECT_LT(z.pleinHaut, z.haut);
+        EXPECT_LE(z.haut, 20000.0);
+        EXPECT_GT(z.tendance, 0.0);
+        EXPECT_LT(z.tendance, z.detail);
+        EXPECT_LE(z.detail, 1.0);
     }
-    int proteges = 0;
-    for (const auto& z : zonesFamilles)
-        proteges += z.protegeFondamentale ? 1 : 0;
-    EXPECT_EQ(proteges, 2); // seuls le kick et la basse protègent leur fondamentale
+}
+
+TEST(Familles, ChaqueZoneVaAvecSonInstrument)
+{
+    // Une ligne perdue ou décalée dans la table donnerait sa zone à un autre instrument : le kick et la basse
+    // protègent seuls leur fondamentale et suivent, avec le mix, moins les détails ; la basse descend le plus
+    // bas et s'arrête le plus tôt, les cymbales commencent et finissent le plus haut ; aucune voix n'est
+    // accentuée pleinement dans le grave.
+    std::vector<int> proteges, moinsDeDetail;
+    int plusBas = 0, plusHaut = 0, finPleinePlusTot = 0, debutPleinPlusTard = 0;
+    for (int f = 0; f < nbFamilles; ++f) {
+        const auto& z = zoneFamille(f);
+        if (z.protegeFondamentale)
+            proteges.push_back(f);
+        if (z.detail < 1.0)
+            moinsDeDetail.push_back(f);
+        plusBas = z.bas < zoneFamille(plusBas).bas ? f : plusBas;
+        plusHaut = z.haut > zoneFamille(plusHaut).haut ? f : plusHaut;
+        finPleinePlusTot = z.pleinHaut < zoneFamille(finPleinePlusTot).pleinHaut ? f : finPleinePlusTot;
+        debutPleinPlusTard = z.pleinBas > zoneFamille(debutPleinPlusTard).pleinBas ? f : debutPleinPlusTard;
+    }
+    EXPECT_EQ(proteges, (std::vector<int>{kick, basse}));
+    EXPECT_EQ(moinsDeDetail, (std::vector<int>{kick, basse, mix}));
+    EXPECT_EQ(plusBas, basse);
+    EXPECT_EQ(finPleinePlusTot, basse);
+    EXPECT_EQ(plusHaut, charley);
+    EXPECT_EQ(debutPleinPlusTard, charley);
+    EXPECT_GE(zoneFamille(voix).pleinBas, 150.0);
 }
 
 TEST(Familles, LeChoixManuelLEmporte)

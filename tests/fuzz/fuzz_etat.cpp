@@ -6,11 +6,13 @@
 #include <cstdint>
 
 #include "processeur/etat.h"
+#include "processeur/identifiants.h"
 
 namespace {
 
-const juce::Identifier type("TALVE");
-const std::vector<std::string> ids = {"amount", "bypass", "cible", "famille", "pente", "reference"};
+using namespace talve::idParametre;
+const juce::Identifier type(talve::typeEtat);
+const std::vector<std::string> ids = {amount, bypass, cible, famille, pente, reference};
 
 // Ce que le plug-in enregistrerait après ce chargement, dans une instance aux valeurs par défaut.
 juce::MemoryBlock reecrire(const talve::etat::EtatLu& lu)

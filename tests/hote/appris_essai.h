@@ -3,34 +3,18 @@
 // chaque test, et la lecture de l'appris dans un état enregistré.
 #include <gtest/gtest.h>
 
+#include "essai/appris.h"
 #include "familles/familles.h"
 #include "hote/hote_sans_tete.h"
 #include "processeur/etat.h"
+#include "processeur/identifiants.h"
 
 namespace talve::hote {
 
 inline const juce::Identifier& typeEtatTalve()
 {
-    static const juce::Identifier type("TALVE");
+    static const juce::Identifier type(typeEtat);
     return type;
-}
-
-// Un bruit rose avec une bosse de 6 dB vers 400 Hz : une correction non nulle, dans la zone de la voix.
-inline Appris apprisDEssai()
-{
-    constexpr int debutBosse = 24, finBosse = 30;
-    constexpr float bosseDb = 6.0f, niveauDb = -20.0f, penteParBandeDb = -0.5f;
-    Appris a;
-    a.appris = true;
-    for (int j = 0; j < static_cast<int>(a.spectre.size()); ++j)
-        a.spectre[static_cast<size_t>(j)] =
-            niveauDb + penteParBandeDb * static_cast<float>(j) + (j >= debutBosse && j < finBosse ? bosseDb : 0.0f);
-    a.secondes = 20.0;
-    a.reconnue = voix;
-    a.source = sourceNom;
-    a.confiance = 0.9;
-    a.nom = "Lead Vox";
-    return a;
 }
 
 // L'état tel que le plug-in seul l'écrit (sans la fin de l'enveloppe VST3) : l'Amount et l'appris d'essai.
@@ -40,7 +24,7 @@ inline juce::MemoryBlock etatAppris(float amount)
     juce::ValueTree p("PARAM");
     p.setProperty("id", "amount", nullptr).setProperty("value", amount, nullptr);
     parametres.appendChild(p, nullptr);
-    return etat::ecrireEtat(parametres, apprisDEssai());
+    return etat::ecrireEtat(parametres, essai::apprisVoix());
 }
 
 inline Appris apprisDe(const juce::MemoryBlock& bloc)

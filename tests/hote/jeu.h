@@ -1,14 +1,17 @@
 #pragma once
 // La piste jouée au vrai paquet comme dans un export hors ligne : aussi vite qu'il la prend.
+#include <chrono>
+#include <thread>
 #include <vector>
 
 #include "appris_essai.h"
+#include "essai/frequence.h"
 #include "hote/hote_sans_tete.h"
 #include "piste.h"
 
 namespace talve::hote::jeu {
 
-constexpr double frequence = 48000.0;
+constexpr double frequence = essai::frequenceEssai;
 constexpr int bloc = 512;
 
 // Joue des blocs de la piste ; rend la sortie mise bout à bout (canal 0), et l'entrée si demandé.
@@ -28,16 +31,35 @@ inline std::vector<float> jouer(HoteSansTete& h, PisteInegale& piste, double sec
     return sortie;
 }
 
-// Joue par tranches d'une demi-seconde jusqu'à la fin de l'écoute ; rend les secondes jouées.
-inline double jouerJusquAApprendre(HoteSansTete& h, PisteInegale& piste)
+// Comment jouer jusqu'à la fin de l'écoute : tant de blocs entre deux regards sur l'appris (chaque regard
+// enregistre l'état et le relit), au plus tant de secondes, une pause après chaque tranche.
+struct Rythme {
+    int blocsParTranche = static_cast<int>(0.5 * frequence / bloc); // une demi-seconde
+    double limite = 60.0;
+    std::chrono::milliseconds pause{0};
+};
+
+struct SansRetouche {
+    void operator()(juce::AudioBuffer<float>&, long) const {}
+};
+
+// Joue la piste par tranches jusqu'à ce que l'instance ait appris ; retoucher(tampon, debut) peut changer
+// chaque bloc avant l'instance, debut étant la position de son premier échantillon. Rend les secondes jouées.
+template <class Retoucher = SansRetouche>
+double jouerJusquAApprendre(HoteSansTete& h, PisteInegale& piste, const Rythme& rythme = {}, Retoucher&& retoucher = {})
 {
-    constexpr double tranche = 0.5, limite = 60.0;
-    double jouees = 0;
-    while (!apprisDe(h).appris && jouees < limite) {
-        jouer(h, piste, tranche);
-        jouees += tranche;
+    juce::AudioBuffer<float> tampon(2, bloc);
+    const auto limite = static_cast<long>(rythme.limite * frequence);
+    long joues = 0;
+    while (!apprisDe(h).appris && joues < limite) {
+        for (int b = 0; b < rythme.blocsParTranche; ++b, joues += bloc) {
+            piste.remplir(tampon);
+            retoucher(tampon, joues);
+            h.traiter(tampon);
+        }
+        std::this_thread::sleep_for(rythme.pause);
     }
-    return jouees;
+    return static_cast<double>(joues) / frequence;
 }
 
 // Ce qu'une instance rouverte rend de la piste de graine 7 : 1,5 s pour que la courbe restaurée

@@ -3,6 +3,7 @@
 #include "jeu.h"
 #include "projets.h"
 
+#include "ecoute/budget_ecoute.h"
 #include "processeur/etat.h"
 
 namespace talve::hote {
@@ -44,11 +45,11 @@ TEST_F(Apprentissage, ApprendRecoitLaCourbeEtSeRouvreALIdentique)
     }
 
     const double jouees = jouerJusquAApprendre(*hote, piste);
-    EXPECT_GE(jouees, 20.0);
+    EXPECT_GE(jouees, budgetEcouteSecondes);
     const auto a = apprisDe(*hote);
     ASSERT_TRUE(a.appris) << "l'écoute ne s'est pas terminée en " << jouees << " s";
-    EXPECT_GE(a.secondes, 20.0);
-    EXPECT_LT(a.secondes, 20.5);
+    EXPECT_GE(a.secondes, budgetEcouteSecondes);
+    EXPECT_LT(a.secondes, budgetEcouteSecondes + 0.5);
     EXPECT_EQ(a.reconnue, voix);
     EXPECT_EQ(a.source, sourceNom);
     EXPECT_DOUBLE_EQ(a.confiance, 0.9);

@@ -2,6 +2,7 @@
 // marque. Un projet abîmé dont cette taille dépasse l'état ne doit ni faire planter l'hôte, ni donner au
 // plug-in une taille absurde : l'état entier va alors au lecteur du plug-in, qui y retrouve tout.
 #include "appris_essai.h"
+#include "essai/frequence.h"
 #include "fixture_hote.h"
 #include "piste.h"
 
@@ -19,7 +20,7 @@ constexpr size_t octetsTaille = sizeof(juce::uint64);
 constexpr size_t tailleFinVide = tailleMarque + 2 * octetsTaille;
 
 constexpr float amountEnregistre = 120.0f, amountAvant = 30.0f, amountValide = 75.0f;
-constexpr double frequence = 48000.0;
+constexpr double frequence = essai::frequenceEssai;
 constexpr int bloc = 512;
 constexpr int blocsJoues = 200;
 constexpr float plafondSortie = 10.0f;
@@ -78,7 +79,7 @@ TEST_F(FinDEnveloppe, UneTailleQuiDepasseLEtatLaisseToutAuPlugin)
         {~juce::uint64{0}, "la plus grande"},
     };
     PisteInegale piste(frequence, 5);
-    const auto attendu = apprisDEssai();
+    const auto attendu = essai::apprisVoix();
     for (const auto& c : cas) {
         hote->definir("amount", amountAvant);
         hote->restaurer(annoncer(enregistre, c.annoncee));

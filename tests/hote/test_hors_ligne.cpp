@@ -4,13 +4,16 @@
 #include <string>
 
 #include "appris_essai.h"
+#include "ecoute/budget_ecoute.h"
+#include "essai/frequence.h"
 #include "fixture_hote.h"
+#include "jeu.h"
 #include "piste.h"
 
 namespace talve::hote {
 namespace {
 
-constexpr double frequence = 48000.0;
+constexpr double frequence = essai::frequenceEssai;
 constexpr int blocGrand = 2048;
 constexpr double secondesJouees = 25.0;
 
@@ -74,17 +77,13 @@ TEST(HorsLigne, EnTempsReelUnTravailleurLentFaitPerdreEtLAppriLeDit)
     h->nommerPiste("Lead Vox");
     // Aussi vite que possible, sans jamais attendre : l'anneau déborde pendant que le travailleur dort.
     PisteInegale piste(frequence, 42);
-    juce::AudioBuffer<float> tampon(2, 512);
-    constexpr int blocsEntreDeuxLectures = 400, limite = 400000;
-    for (int b = 0; b < limite && !apprisDe(*h).appris; b += blocsEntreDeuxLectures)
-        for (int i = 0; i < blocsEntreDeuxLectures; ++i) {
-            piste.remplir(tampon);
-            h->traiter(tampon);
-        }
+    constexpr int blocsEntreDeuxLectures = 400;
+    constexpr double limite = 400000.0 * jeu::bloc / frequence;
+    jeu::jouerJusquAApprendre(*h, piste, {blocsEntreDeuxLectures, limite});
     const auto a = apprisDe(*h);
     ASSERT_TRUE(a.appris);
     EXPECT_GT(a.perdus, 0u);
-    EXPECT_GE(a.secondes, 20.0) << "les secondes de son ne comptent que ce qui a été analysé";
+    EXPECT_GE(a.secondes, budgetEcouteSecondes) << "les secondes de son ne comptent que ce qui a été analysé";
 }
 
 } // namespace

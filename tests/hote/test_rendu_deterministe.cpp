@@ -13,8 +13,10 @@
 #endif
 
 #include "appris_essai.h"
+#include "essai/frequence.h"
 #include "fixture_hote.h"
 #include "interfaces_vst3.h"
+#include "jeu.h"
 #include "piste.h"
 
 namespace talve::hote {
@@ -23,7 +25,7 @@ namespace {
 using namespace std::chrono_literals;
 using Horloge = std::chrono::steady_clock;
 
-constexpr double frequence = 48000.0;
+constexpr double frequence = essai::frequenceEssai;
 constexpr int blocGrand = 2048;
 
 // Des blocs envoyés au processeur VST3 du paquet sans l'hébergement de JUCE, qui ne traite pas un composant
@@ -108,7 +110,7 @@ juce::MemoryBlock projetAvecReference(float bosse = 2.0f)
         p.setProperty("id", id, nullptr).setProperty("value", valeur, nullptr);
         parametres.appendChild(p, nullptr);
     }
-    auto appris = apprisDEssai();
+    auto appris = essai::apprisVoix();
     appris.surReference = true;
     Reference r;
     r.presente = true;
@@ -264,16 +266,9 @@ TEST(RenduDeterministe, EnTempsReelSansPerteLeMemeAppriQueHorsLigne)
         h->rendreHorsLigne(horsLigne);
         h->nommerPiste("Lead Vox");
         PisteInegale piste(frequence, 42);
-        juce::AudioBuffer<float> tampon(2, 512);
-        constexpr int blocsParTranche = 47; // 0,5 s
-        for (int tranche = 0; tranche < 80 && !apprisDe(*h).appris; ++tranche) {
-            for (int b = 0; b < blocsParTranche; ++b) {
-                piste.remplir(tampon);
-                h->traiter(tampon);
-            }
-            if (!horsLigne)
-                std::this_thread::sleep_for(50ms);
-        }
+        constexpr int blocsParTranche = 47, tranches = 80; // 0,5 s, 40 s
+        constexpr double limite = tranches * blocsParTranche * jeu::bloc / frequence;
+        jeu::jouerJusquAApprendre(*h, piste, {blocsParTranche, limite, horsLigne ? 0ms : 50ms});
         // En temps réel, le travailleur finit peut-être l'écoute après le dernier bloc.
         for (int attente = 0; attente < 200 && !apprisDe(*h).appris; ++attente)
             std::this_thread::sleep_for(10ms);

@@ -24,19 +24,11 @@ protected:
     double apprendreAvec(HoteSansTete& h, float valeur, double instant)
     {
         PisteInegale piste(frequence, 42);
-        juce::AudioBuffer<float> tampon(2, bloc);
         const auto position = static_cast<long>(instant * frequence);
-        constexpr double limite = 60.0, tranche = 0.5;
-        long joues = 0;
-        while (!apprisDe(h).appris && joues < static_cast<long>(limite * frequence)) {
-            for (int b = 0; b < static_cast<int>(tranche * frequence / bloc); ++b, joues += bloc) {
-                piste.remplir(tampon);
-                if (position >= joues && position < joues + bloc)
-                    tampon.setSample(0, static_cast<int>(position - joues), valeur);
-                h.traiter(tampon);
-            }
-        }
-        return static_cast<double>(joues) / frequence;
+        return jouerJusquAApprendre(h, piste, {}, [&](juce::AudioBuffer<float>& tampon, long debut) {
+            if (position >= debut && position < debut + bloc)
+                tampon.setSample(0, static_cast<int>(position - debut), valeur);
+        });
     }
 };
 
@@ -75,21 +67,16 @@ TEST_F(SignauxHostiles, DesEchantillonsAbsurdesEparsNArretentPasLEcoute)
     const auto apprendreAvecUnToutesLes = [](HoteSansTete& h, float valeur) {
         constexpr int periode = 8192;
         PisteInegale piste(frequence, 43); // crêtes à 0 dBFS, −13 dBFS efficaces
-        juce::AudioBuffer<float> tampon(2, bloc);
-        long joues = 0;
-        while (!apprisDe(h).appris && joues < static_cast<long>(60.0 * frequence)) {
-            piste.remplir(tampon);
+        // L'appris regardé après chaque bloc : la fin de l'écoute se lit au bloc près.
+        return jouerJusquAApprendre(h, piste, {1}, [&](juce::AudioBuffer<float>& tampon, long debut) {
             for (int i = 0; i < bloc; ++i)
-                if ((joues + i) % periode == periode / 2)
+                if ((debut + i) % periode == periode / 2)
                     for (int c = 0; c < 2; ++c)
                         tampon.setSample(c, i, valeur);
-            h.traiter(tampon);
-            joues += bloc;
-        }
-        return joues;
+        });
     };
     hote->nommerPiste("Audio 1");
-    const long sansRien = apprendreAvecUnToutesLes(*hote, 0.0f);
+    const double sansRien = apprendreAvecUnToutesLes(*hote, 0.0f);
     const auto attendu = apprisDe(*hote);
     ASSERT_TRUE(attendu.appris);
 

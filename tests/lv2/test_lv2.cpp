@@ -1,6 +1,6 @@
 // Le même plug-in en LV2, par l'hébergement LV2 de JUCE : ce qu'un hôte LV2 en voit, son état par
 // l'interface d'état de LV2, et le même son au bit près que le VST3 sur la même entrée et le même état.
-#include "analyse/cible.h"
+#include "dessin/cible.h"
 #include "fixture_hote.h"
 #include "hote/fenetre.h"
 #include "jeu.h"

@@ -4,9 +4,9 @@
 #include <limits>
 #include <ostream>
 
+#include "essai/moteur.h"
 #include "moteur/egaliseur.h"
 #include "moteur/reponse.h"
-#include "moteur/signaux.h"
 
 using namespace talve;
 using namespace talve::essai;
@@ -17,7 +17,7 @@ struct CasReponse {
     const char* nom;
     double fs;
     double quantite;
-    int nbCloches;
+    int nbClochesUtiles;
 };
 
 // Les messages d'échec nomment le cas.
@@ -39,19 +39,19 @@ TEST_P(ReponseDuBanc, MesureEgaleALaSommeDesCloches)
     const Courbe courbe = courbeVariee();
     const size_t etablissement = static_cast<size_t>(1.5 * cas.fs), mesure = static_cast<size_t>(cas.fs);
     for (double f : {20.0, 24.8, 51.0, 100.0, 315.0, 1000.0, 2500.0, 6300.0, 9000.0, 12000.0, 16000.0, 20000.0}) {
-        if (f >= 0.45 * cas.fs)
+        if (f >= partNyquistCloches * cas.fs)
             continue;
         Egaliseur e;
         e.preparer(cas.fs);
         CourbePubliee p;
-        p.publier(courbe, TableCompensation{}, 0.0f, cas.nbCloches);
+        p.publier(courbe, TableCompensation{}, 0.0f, cas.nbClochesUtiles);
         auto g = sinus(etablissement + mesure, cas.fs, f, amplitudeEssai);
         auto d = g;
         const auto x = g;
         traiterParBlocs(e, p, g, d, 512, cas.quantite);
         const double mesureDb =
             enDb(amplitudeSinus(g, etablissement, f, cas.fs) / amplitudeSinus(x, etablissement, f, cas.fs));
-        const double attendu = reponseBanc(courbe, e.bandesActives(), cas.fs, f, cas.quantite);
+        const double attendu = reponseBanc(courbe, e.nbClochesActives(), cas.fs, f, cas.quantite);
         EXPECT_NEAR(mesureDb, attendu, 0.01) << f << " Hz";
         EXPECT_TRUE(memesBits(g, d)) << "les deux canaux reçoivent la même correction";
     }
@@ -66,9 +66,9 @@ INSTANTIATE_TEST_SUITE_P(
                       CasReponse{"courbeDe20Cloches", 96000, 1.0, 20}),
     [](const auto& info) { return std::string(info.param.nom); });
 
-TEST(Banc, NombreDeBandesSelonLaFrequence)
+TEST(Banc, NombreDeClochesSelonLaFrequence)
 {
-    struct Cas { double fs; int bandes; };
+    struct Cas { double fs; int cloches; };
     const Cas cas[] = {{8000, 22}, {11025, 23}, {16000, 25}, {22050, 26}, {24000, 27},
                        {32000, 28}, {44100, 29}, {48000, 29}, {192000, 29},
                        // Une fréquence absurde compte pour 48 kHz.
@@ -78,29 +78,29 @@ TEST(Banc, NombreDeBandesSelonLaFrequence)
         CourbePubliee p;
         p.publier(courbeVariee(), TableCompensation{}, 0.0f, 24);
         const double retenue = e.preparer(c.fs);
-        EXPECT_EQ(e.bandesUtiles(), c.bandes) << c.fs;
+        EXPECT_EQ(e.nbClochesUtiles(), c.cloches) << c.fs;
         EXPECT_EQ(retenue, c.fs > 1000 ? c.fs : 48000.0) << c.fs;
         std::vector<float> g(64), d(64);
         traiterParBlocs(e, p, g, d, 64, 1.0);
-        EXPECT_EQ(e.bandesActives(), std::min(c.bandes, 24)) << c.fs;
+        EXPECT_EQ(e.nbClochesActives(), std::min(c.cloches, 24)) << c.fs;
     }
 }
 
-// À 22050 Hz, les bandes 26 à 28 ne sont pas filtrées du tout ; la bande 25 l'est.
-TEST(Banc, SeulesLesBandesUtilesFiltrent)
+// À 22050 Hz, les cloches 26 à 28 ne sont pas filtrées du tout ; la cloche 25 l'est.
+TEST(Banc, SeulesLesClochesUtilesFiltrent)
 {
-    for (int bande : {25, 26, 27, 28}) {
+    for (int cloche : {25, 26, 27, 28}) {
         Egaliseur e;
         e.preparer(22050);
         CourbePubliee p;
         Courbe courbe{};
-        courbe[static_cast<size_t>(bande)] = 6.0f;
+        courbe[static_cast<size_t>(cloche)] = 6.0f;
         p.publier(courbe, TableCompensation{}, 0.0f, nbCloches);
         auto g = bruitBlanc(8192, 3);
         auto d = g;
         const auto x = g;
         traiterParBlocs(e, p, g, d, 256, 1.0);
-        EXPECT_EQ(memesBits(g, x), bande >= 26) << "bande " << bande;
+        EXPECT_EQ(memesBits(g, x), cloche >= 26) << "cloche " << cloche;
     }
 }
 
@@ -108,7 +108,7 @@ namespace {
 
 struct CasInjection {
     const char* nom;
-    int bande;
+    int cloche;
     bool premierEtat;
     double valeur;
 };
@@ -120,7 +120,7 @@ class EtatNonFini : public ::testing::TestWithParam<CasInjection> {};
 
 } // namespace
 
-// Un état non fini est remis à zéro en fin de bloc ; les bandes en amont et l'autre canal
+// Un état non fini est remis à zéro en fin de bloc ; les cloches en amont et l'autre canal
 // continuent comme si de rien n'était, et le bloc suivant est propre.
 TEST_P(EtatNonFini, RemisAZeroEnFinDeBloc)
 {
@@ -135,9 +135,9 @@ TEST_P(EtatNonFini, RemisAZeroEnFinDeBloc)
     traiterParBlocs(temoin, p, g2, d2, 512, 1.0);
 
     BancCloches& banc = touche.cloches();
-    const double s1 = cas.premierEtat ? cas.valeur : banc.etat1(0, cas.bande);
-    const double s2 = cas.premierEtat ? banc.etat2(0, cas.bande) : cas.valeur;
-    banc.forcerEtats(0, cas.bande, s1, s2);
+    const double s1 = cas.premierEtat ? cas.valeur : banc.etat1(0, cas.cloche);
+    const double s2 = cas.premierEtat ? banc.etat2(0, cas.cloche) : cas.valeur;
+    banc.forcerEtats(0, cas.cloche, s1, s2);
     auto bg = bruitBlanc(32, 8), bd = bruitBlanc(32, 9);
     auto bg2 = bg, bd2 = bd;
     touche.traiter(bg.data(), bd.data(), 32, 1.0, false, p);
@@ -145,11 +145,11 @@ TEST_P(EtatNonFini, RemisAZeroEnFinDeBloc)
 
     const BancCloches& t = temoin.cloches();
     for (int b = 0; b < nbCloches; ++b) {
-        if (b < cas.bande) {
+        if (b < cas.cloche) {
             EXPECT_EQ(banc.etat1(0, b), t.etat1(0, b)) << b;
             EXPECT_EQ(banc.etat2(0, b), t.etat2(0, b)) << b;
         } else {
-            // La bande touchée, et celles en aval qui ont reçu ses échantillons non finis.
+            // La cloche touchée, et celles en aval qui ont reçu ses échantillons non finis.
             EXPECT_EQ(banc.etat1(0, b), 0.0) << b;
             EXPECT_EQ(banc.etat2(0, b), 0.0) << b;
         }
@@ -166,8 +166,8 @@ TEST_P(EtatNonFini, RemisAZeroEnFinDeBloc)
 
 INSTANTIATE_TEST_SUITE_P(
     Injections, EtatNonFini,
-    ::testing::Values(CasInjection{"nanDerniereBande", nbCloches - 1, true, std::numeric_limits<double>::quiet_NaN()},
-                      CasInjection{"infiniDerniereBande", nbCloches - 1, false, std::numeric_limits<double>::infinity()},
-                      CasInjection{"nanBandeDuMilieu", 10, false, std::numeric_limits<double>::quiet_NaN()},
-                      CasInjection{"moinsInfiniPremiereBande", 0, true, -std::numeric_limits<double>::infinity()}),
+    ::testing::Values(CasInjection{"nanDerniereCloche", nbCloches - 1, true, std::numeric_limits<double>::quiet_NaN()},
+                      CasInjection{"infiniDerniereCloche", nbCloches - 1, false, std::numeric_limits<double>::infinity()},
+                      CasInjection{"nanClocheDuMilieu", 10, false, std::numeric_limits<double>::quiet_NaN()},
+                      CasInjection{"moinsInfiniPremiereCloche", 0, true, -std::numeric_limits<double>::infinity()}),
     [](const auto& info) { return std::string(info.param.nom); });

@@ -3,15 +3,16 @@
 #include <complex>
 #include <cstring>
 
+#include "essai/frequence.h"
+#include "essai/moteur.h"
 #include "moteur/cloche.h"
-#include "moteur/signaux.h"
 
 using namespace talve;
 using namespace talve::essai;
 
 namespace {
 
-constexpr double fs = 48000.0;
+constexpr double fs = essai::frequenceEssai;
 
 // Oracle indépendant : le filtre en cloche du « cookbook » de R. Bristow-Johnson, Q = 3,
 // module en dB à la fréquence f.
@@ -51,25 +52,25 @@ std::vector<float> filtrerEnFloat(const Cloche& c, const std::vector<float>& x)
 TEST(Cloche, ModuleMesureEgalAuCookbook)
 {
     // Une seconde pour que même la cloche la plus grave et la plus pointue soit établie.
-    const size_t etablissement = 48000, mesure = 48000;
+    const size_t etablissement = static_cast<size_t>(fs), mesure = static_cast<size_t>(fs);
     const double gains[] = {-15, -9, -4.5, -1, 1, 3, 6, 12};
-    const int bandes[] = {0, 9, 16, 23, 28};
+    const int cloches[] = {0, 9, 16, 23, 28};
     const double rapports[] = {1.0 / 3.0, std::sqrt(0.5), 1.0, std::cbrt(2.0), 2.0};
-    for (int bande : bandes) {
-        const double fc = frequenceCloche(bande);
+    for (int cloche : cloches) {
+        const double fc = frequenceCloche(cloche);
         for (double gain : gains) {
-            const Cloche c = concevoirCloche(tangenteCloche(bande, fs), gain);
+            const Cloche c = concevoirCloche(tangenteCloche(cloche, fs), gain);
             for (double r : rapports) {
                 const double f = fc * r;
-                if (f >= 0.45 * fs)
+                if (f >= partNyquistCloches * fs)
                     continue;
                 const auto x = sinus(etablissement + mesure, fs, f, amplitudeEssai);
                 const double mesureDb = enDb(amplitudeSinus(filtrer(c, x), etablissement, f, fs)
                                              / amplitudeSinus(x, etablissement, f, fs));
                 EXPECT_NEAR(mesureDb, cookbookDb(fc, gain, f), 0.01)
-                    << "bande " << bande << ", " << gain << " dB, " << f << " Hz";
+                    << "cloche " << cloche << ", " << gain << " dB, " << f << " Hz";
                 if (r == 1.0) {
-                    EXPECT_NEAR(mesureDb, gain, 0.01) << "au centre, bande " << bande << ", " << gain << " dB";
+                    EXPECT_NEAR(mesureDb, gain, 0.01) << "au centre, cloche " << cloche << ", " << gain << " dB";
                 }
             }
         }
@@ -78,26 +79,26 @@ TEST(Cloche, ModuleMesureEgalAuCookbook)
 
 TEST(Cloche, UnGainNulEstLIdentiteExacte)
 {
-    for (int bande : {0, 16, 28}) {
-        const Cloche c = concevoirCloche(tangenteCloche(bande, fs), 0.0);
+    for (int cloche : {0, 16, 28}) {
+        const Cloche c = concevoirCloche(tangenteCloche(cloche, fs), 0.0);
         const auto x = bruitBlanc(4096, 7);
         const auto y = filtrerEnFloat(c, x);
-        EXPECT_EQ(std::memcmp(x.data(), y.data(), x.size() * sizeof(float)), 0) << "bande " << bande;
+        EXPECT_EQ(std::memcmp(x.data(), y.data(), x.size() * sizeof(float)), 0) << "cloche " << cloche;
     }
 }
 
 TEST(Cloche, LaCoupeDefaitLAccentuation)
 {
-    for (int bande : {0, 12, 28}) {
+    for (int cloche : {0, 12, 28}) {
         for (double gain : {3.0, 9.0, 15.0}) {
-            const double g = tangenteCloche(bande, fs);
+            const double g = tangenteCloche(cloche, fs);
             const auto x = bruitBlanc(48000, 11, 1.0f);
             const auto y = filtrerEnFloat(concevoirCloche(g, -gain), filtrerEnFloat(concevoirCloche(g, gain), x));
             double ecart = 0;
             for (size_t i = 0; i < x.size(); ++i)
                 ecart = std::max(ecart, std::abs(static_cast<double>(y[i]) - x[i]));
             // Seuls les arrondis en float entre les deux cloches et à la sortie restent.
-            EXPECT_LT(ecart, 1e-6) << "bande " << bande << ", ±" << gain << " dB";
+            EXPECT_LT(ecart, 1e-6) << "cloche " << cloche << ", ±" << gain << " dB";
         }
     }
 }

@@ -3,15 +3,16 @@
 #include <cstring>
 #include <ostream>
 
+#include "essai/frequence.h"
+#include "essai/moteur.h"
 #include "moteur/egaliseur.h"
-#include "moteur/signaux.h"
 
 using namespace talve;
 using namespace talve::essai;
 
 namespace {
 
-constexpr double fs = 48000.0;
+constexpr double fs = essai::frequenceEssai;
 constexpr double secondesBloc = tailleBloc / fs;
 // Les valeurs d'affichage sont des floats : c'est leur résolution près de 1.
 constexpr double toleranceAffichage = 1e-6;
@@ -250,11 +251,11 @@ namespace {
 
 struct CasPublication {
     const char* nom;
-    int nbCloches;
+    int nbClochesUtiles;
     float fondu;
-    float gainBande3;
+    float gainCloche3;
     float compensation1;
-    int bandesAttendues;
+    int clochesAttendues;
 };
 
 // Les messages d'échec nomment le cas.
@@ -269,19 +270,19 @@ TEST_P(PublicationHorsNormes, EstRameneeDansLesBornes)
 {
     const auto& cas = GetParam();
     Courbe courbe = courbeVariee();
-    courbe[3] = cas.gainBande3;
+    courbe[3] = cas.gainCloche3;
     TableCompensation table = compensationPente(-2.0);
     table[1] = cas.compensation1;
     Egaliseur e;
     CourbePubliee p;
-    p.publier(courbe, table, cas.fondu, cas.nbCloches);
+    p.publier(courbe, table, cas.fondu, cas.nbClochesUtiles);
     auto g = bruitBlanc(4096, 1), d = bruitBlanc(4096, 2);
     traiterParBlocs(e, p, g, d, 512, 1.0 / 64);
-    EXPECT_EQ(e.bandesActives(), cas.bandesAttendues);
+    EXPECT_EQ(e.nbClochesActives(), cas.clochesAttendues);
     EXPECT_EQ(e.affichageFondu.load(), 1.0f) << "fondu immédiat";
     for (float v : g)
         ASSERT_TRUE(std::isfinite(v));
-    if (cas.bandesAttendues > 3 && !std::isfinite(cas.gainBande3)) {
+    if (cas.clochesAttendues > 3 && !std::isfinite(cas.gainCloche3)) {
         EXPECT_EQ(e.cloches().gainDb(3), 0.0f);
     }
 }

@@ -7,8 +7,8 @@
 #include <string>
 #include <tuple>
 
+#include "essai/moteur.h"
 #include "moteur/egaliseur.h"
-#include "moteur/signaux.h"
 
 using namespace talve;
 using namespace talve::essai;
@@ -40,9 +40,9 @@ class OrdreRapide : public ::testing::TestWithParam<std::tuple<Chemin, CasOrdre>
 bool memesEtats(const BancCloches& a, const BancCloches& b)
 {
     for (int canal = 0; canal < 2; ++canal)
-        for (int bande = 0; bande < nbCloches; ++bande) {
-            const double ea[] = {a.etat1(canal, bande), a.etat2(canal, bande)};
-            const double eb[] = {b.etat1(canal, bande), b.etat2(canal, bande)};
+        for (int cloche = 0; cloche < nbCloches; ++cloche) {
+            const double ea[] = {a.etat1(canal, cloche), a.etat2(canal, cloche)};
+            const double eb[] = {b.etat1(canal, cloche), b.etat2(canal, cloche)};
             if (std::memcmp(ea, eb, sizeof ea) != 0)
                 return false;
         }
@@ -57,14 +57,14 @@ struct Reglages {
 
 Reglages seance(double t, CourbePubliee& p, int& publiees)
 {
-    struct Evenement { double temps; float fondu; int nbCloches; };
-    // Des nombres de bandes variés : avec les fréquences des cas, tous les restes possibles
+    struct Evenement { double temps; float fondu; int nbClochesUtiles; };
+    // Des nombres de cloches variés : avec les fréquences des cas, tous les restes possibles
     // du découpage en groupes de la vague et en registres.
     const Evenement evenements[] = {{0.0, 0.12f, nbCloches}, {0.4, 0.8f, 24}, {0.9, 3.0f, 21}, {1.7, 0.0f, 28},
                                     {2.2, 0.12f, 25}, {2.35, 0.12f, 27}, {2.45, 0.0f, 23}};
     while (publiees < static_cast<int>(std::size(evenements)) && t >= evenements[publiees].temps) {
         const auto& e = evenements[publiees];
-        p.publier(courbeVariee(publiees * 1.3), compensationPente(-1.0 - publiees), e.fondu, e.nbCloches);
+        p.publier(courbeVariee(publiees * 1.3), compensationPente(-1.0 - publiees), e.fondu, e.nbClochesUtiles);
         ++publiees;
     }
     const double quantite = t < 0.6 ? 0.5 : t < 1.2 ? 1.7 : t < 1.5 ? 0.0 : t < 2.0 ? 2.0 : 0.9;

@@ -22,7 +22,7 @@ TEST(CourbePubliee, LEcrivainMetZeroAuDelaDuNombreDeCloches)
         EXPECT_EQ(sortie.gains[static_cast<size_t>(i)], i < 20 ? 4.0f : 0.0f) << i;
     EXPECT_EQ(sortie.compensation, table);
     EXPECT_EQ(sortie.fondu, 0.8f);
-    EXPECT_EQ(sortie.nbCloches, 20);
+    EXPECT_EQ(sortie.nbClochesUtiles, 20);
     EXPECT_FALSE(p.lire(lue, sortie)) << "rien de nouveau";
     EXPECT_EQ(p.sequenceActuelle(), 2u);
 }
@@ -54,7 +54,7 @@ TEST(CourbePubliee, UneCopieDechireeOuEnCoursEstIgnoree)
             incoherentes += g != v;
         for (float c : s.compensation)
             incoherentes += c != -v;
-        incoherentes += s.nbCloches != nbCloches;
+        incoherentes += s.nbClochesUtiles != nbCloches;
         EXPECT_EQ(lue % 2, 0u);
         EXPECT_GT(static_cast<int>(v), derniere) << "jamais en arrière";
         derniere = static_cast<int>(v);

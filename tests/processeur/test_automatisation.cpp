@@ -6,6 +6,8 @@
 #include <chrono>
 #include <thread>
 
+#include "essai/appris.h"
+#include "essai/frequence.h"
 #include "processeur/etat.h"
 #include "processeur/match_processor.h"
 #include "processeur/parametres.h"
@@ -13,26 +15,13 @@
 namespace talve {
 namespace {
 
-constexpr double frequence = 48000.0;
+constexpr double frequence = essai::frequenceEssai;
 constexpr int bloc = 256;
 constexpr double hzSinus = 1000.0;
 constexpr float amplitude = 0.5f;
 
-// Un appris dont le spectre porte une bosse de 8 dB dans la zone de la voix : la courbe la creuse.
-juce::MemoryBlock etatAppris()
-{
-    Appris a;
-    a.appris = true;
-    a.spectre = bandesUniformes(-30.0f);
-    for (int j = 28; j <= 33; ++j)
-        a.spectre[static_cast<size_t>(j)] += 8.0f;
-    a.bruit = bandesUniformes(niveauAbsent);
-    a.secondes = 20.0;
-    a.reconnue = voix;
-    a.confiance = 0.9;
-    a.source = sourceNom;
-    return etat::ecrireEtat(juce::ValueTree(typeEtat), a);
-}
+// L'appris d'essai, dont la bosse dans la zone de la voix donne une courbe.
+juce::MemoryBlock etatAppris() { return etat::ecrireEtat(juce::ValueTree(typeEtat), essai::apprisVoix()); }
 
 class Automatisation : public testing::Test {
 protected:

@@ -4,12 +4,14 @@
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include "hote/etats_hostiles.h"
+#include "moteur/courbe.h"
 #include "processeur/etat.h"
+#include "processeur/identifiants.h"
 
 namespace talve::etat {
 namespace {
 
-const juce::Identifier typeTalve("TALVE");
+const juce::Identifier typeTalve(typeEtat);
 
 Bandes rampe(float depart, float pas)
 {
@@ -268,8 +270,8 @@ TEST(Etat, RelectureDesChampsAbsentsOuHorsPlage)
         {"niveaux hors plage bornés", [](auto& e) { e.setProperty("correction", encoderBandes(rampe(-20.0f, 0.5f)), nullptr); },
          [](const Appris& a) {
              EXPECT_TRUE(a.aCourbe);
-             EXPECT_EQ(a.correction.front(), -9.0f);
-             EXPECT_EQ(a.correction.back(), 6.0f);
+             EXPECT_EQ(a.correction.front(), static_cast<float>(correctionMin));
+             EXPECT_EQ(a.correction.back(), static_cast<float>(correctionMax));
          }},
     };
     for (const auto& c : cas) {
@@ -302,7 +304,7 @@ TEST(Etat, UnEnregistrementAbimeTombeEntier)
         {"secondes démesurées", [](auto& e) { e.setProperty("secondes", "1e99999999999999", nullptr); }},
         {"largeur non finie", [](auto& e) { e.setProperty("largeur", "inf", nullptr); }},
         {"grave NaN", [](auto& e) { e.setProperty("grave", "nan", nullptr); }},
-        {"aCourbe illisible", [](auto& e) { e.setProperty("aCourbe", "peut-être", nullptr); }},
+        {"aCourbe illisible", [](auto& e) { e.setProperty("aCourbe", juce::String::fromUTF8("peut-être"), nullptr); }},
         {"perdus en hexadécimal", [](auto& e) { e.setProperty("perdus", "0x10", nullptr); }},
     };
     const auto sain = encoderBandes(rampe(-60.0f, 0.25f)).toStdString();

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "essai/jeu_processeur.h"
+
 namespace talve::cli {
 
 namespace {
@@ -44,22 +46,23 @@ void verifierRapprochement(const juce::var& rapport)
 
 juce::MemoryBlock projetApresEcoute(MatchProcessor& processeur, const juce::File& fichier)
 {
+    // La piste en boucle, par blocs de 512 comme l'outil la joue.
     constexpr int bloc = 512;
+    constexpr double limite = 120.0;
     const auto piste = lireWav(fichier);
-    const int longueur = piste.echantillons.getNumSamples();
-    juce::AudioBuffer<float> tampon(2, bloc);
-    juce::MidiBuffer midi;
+    const auto& e = piste.echantillons;
+    const int longueur = e.getNumSamples();
     juce::MemoryBlock projet;
-    for (int position = 0; projet.isEmpty() && longueur > 0;) {
-        for (int c = 0; c < 2; ++c)
-            for (int i = 0; i < bloc; ++i)
-                tampon.setSample(c, i, piste.echantillons.getSample(std::min(c, piste.echantillons.getNumChannels() - 1),
-                                                                    (position + i) % longueur));
-        position = (position + bloc) % longueur;
-        processeur.processBlock(tampon, midi);
-        if (processeur.moteur.apprisAEnregistrer().appris)
-            processeur.getStateInformation(projet);
-    }
+    if (longueur > 0 && essai::jouerJusquAApprendre(processeur, piste.frequence, bloc, limite,
+                                                     [&](juce::AudioBuffer<float>& tampon, long debut) {
+                                                         for (int c = 0; c < 2; ++c)
+                                                             for (int i = 0; i < bloc; ++i)
+                                                                 tampon.setSample(
+                                                                     c, i,
+                                                                     e.getSample(std::min(c, e.getNumChannels() - 1),
+                                                                                 static_cast<int>((debut + i) % longueur)));
+                                                     }))
+        processeur.getStateInformation(projet);
     return projet;
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <limits>
 
+#include "essai/frequence.h"
 #include "outil.h"
 #include "talve/echec.h"
 #include "talve/etat_fichier.h"
@@ -11,7 +12,7 @@
 namespace talve::cli {
 namespace {
 
-constexpr double frequence = 48000.0;
+constexpr double frequence = essai::frequenceEssai;
 constexpr float nan = std::numeric_limits<float>::quiet_NaN();
 
 // Une piste forte après deux secondes calmes (40 dB plus bas), en flottant : les valeurs absurdes y tiennent.
@@ -58,7 +59,7 @@ TEST_P(Epars, LEcouteFinitEtLaSonieEstCelleDuFichierSansEux)
     EXPECT_NE(l.erreurs.find("Écoute finie"), std::string::npos) << l.erreurs;
     EXPECT_NEAR(sonieEntree(l), sonieEntree(attendu), 0.1);
     EXPECT_GT(sonieEntree(attendu), -20.0) << "une piste forte";
-    // Gardés dans le rapport XML de GoogleTest (--gtest_output=xml:…), pour le README.
+    // Gardés dans le rapport XML de GoogleTest (--gtest_output=xml:…), pour docs/fiabilite.md.
     RecordProperty("sonieSansEux", std::to_string(sonieEntree(attendu)));
     RecordProperty("sonieAvecEux", std::to_string(sonieEntree(l)));
     RecordProperty("secondesDeSon", std::to_string(static_cast<double>(json(l.sortie)["secondes"])));

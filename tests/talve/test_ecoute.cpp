@@ -1,12 +1,13 @@
 // Les pistes telles qu'une station les exporte : pleine longueur, muettes pour l'essentiel. Une voix qui
 // n'entre qu'à la fin et des chœurs qui ne chantent que douze secondes s'apprennent, par analyse comme par
 // lot : l'outil rejoue le fichier jusqu'à ce que l'écoute finisse, et le rapport dit ce qu'il a entendu.
+#include "essai/frequence.h"
 #include "outil.h"
 
 namespace talve::cli {
 namespace {
 
-constexpr double frequence = 48000.0;
+constexpr double frequence = essai::frequenceEssai;
 // Une trame d'analyse (8192 échantillons) à cheval sur le début du son compte aussi.
 constexpr double trameAuBord = 8192 / frequence;
 

@@ -3,13 +3,14 @@
 
 #include <functional>
 
+#include "essai/frequence.h"
 #include "outil.h"
 #include "talve/echec.h"
 
 namespace talve::cli {
 namespace {
 
-constexpr double frequence = 48000.0;
+constexpr double frequence = essai::frequenceEssai;
 
 struct CasErreur {
     const char* nom;

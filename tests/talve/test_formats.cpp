@@ -1,13 +1,14 @@
 // Les formats que l'on s'échange : le rendu suit l'extension de sa sortie, quelle que soit sa casse, et un
 // aller-retour WAV → AIFF → FLAC → WAV en bypass rend les échantillons 24 bits à l'identique. Un BWF garde son
 // bloc de diffusion, un 5.1 la place de ses canaux, un .rf64 est un RF64.
+#include "essai/frequence.h"
 #include "outil.h"
 #include "talve/fichier_audio.h"
 
 namespace talve::cli {
 namespace {
 
-constexpr double frequence = 48000.0;
+constexpr double frequence = essai::frequenceEssai;
 
 std::string debut(const juce::File& f, int n)
 {

@@ -6,15 +6,16 @@
 #include <cmath>
 #include <iostream>
 
-#include "analyse/ecoute_reference.h"
-#include "analyse/lissage.h"
-#include "analyse/zone.h"
+#include "coeur/ecoute_reference.h"
+#include "dessin/lissage.h"
+#include "dessin/zone.h"
+#include "essai/frequence.h"
 #include "outil.h"
 
 namespace talve::cli {
 namespace {
 
-constexpr double frequence = 48000.0;
+constexpr double frequence = essai::frequenceEssai;
 constexpr double toleranceSonie = 0.3; // LU
 // Ce qui reste au plus de la distance de forme à 100 %, quand les plafonds laissent tout corriger.
 constexpr double partRestanteMax = 0.25;
@@ -172,7 +173,7 @@ TEST(FormeDeLaReference, EnregistrementsRefaconnes)
 
 // Deux enregistrements différents de la même famille (deux banques de sons, deux synthèses de voix) : d'autres
 // notes, d'autres timbres, des écarts qui dépassent souvent les plafonds. La piste s'en rapproche, à sonie égale ;
-// ce qui reste est dans le README.
+// ce qui reste est dans docs/utilisation.md.
 TEST(FormeDeLaReference, EnregistrementsDifferents)
 {
     struct Paire {

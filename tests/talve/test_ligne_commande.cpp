@@ -1,13 +1,14 @@
 // La ligne de commande comme un nouvel utilisateur l'écrit : l'aide de chaque commande, « --option=valeur »,
 // « -- », la virgule décimale, les noms courts, les options sans effet ou arrondies, les erreurs de saisie.
 // Chaque ligne dit son code de sortie et ce que l'outil doit écrire (ou ne pas écrire).
+#include "essai/frequence.h"
 #include "outil.h"
 #include "talve/echec.h"
 
 namespace talve::cli {
 namespace {
 
-constexpr double frequence = 48000.0;
+constexpr double frequence = essai::frequenceEssai;
 
 struct CasLigne {
     const char* nom;

@@ -4,12 +4,13 @@
 
 #include <map>
 
+#include "essai/frequence.h"
 #include "outil.h"
 
 namespace talve::cli {
 namespace {
 
-constexpr double frequence = 48000.0;
+constexpr double frequence = essai::frequenceEssai;
 
 TEST(Lot, RendTousLesFichiersEtRapporteCeluiQuiCasse)
 {

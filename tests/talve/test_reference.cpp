@@ -2,6 +2,7 @@
 // donnée à l'outil ou chargée dans le plug-in fait le même projet, octet pour octet.
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include "essai/frequence.h"
 #include "outil.h"
 #include "processeur/match_processor.h"
 #include "processeur/parametres.h"
@@ -10,7 +11,7 @@
 namespace talve::cli {
 namespace {
 
-constexpr double frequence = 48000.0;
+constexpr double frequence = essai::frequenceEssai;
 
 // Des bosses et des creux en alternance dans la zone de la voix, et la référence à l'inverse.
 const std::vector<hote::Bosse> formePiste = {

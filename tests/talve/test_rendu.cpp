@@ -5,6 +5,8 @@
 #include <thread>
 
 #include "arbitre_sonie.h"
+#include "ecoute/budget_ecoute.h"
+#include "essai/frequence.h"
 #include "familles/familles.h"
 #include "moteur/reponse.h"
 #include "outil.h"
@@ -47,7 +49,7 @@ TEST_P(RenduGardeLeFormat, LongueurFrequenceCanauxEtCodage)
     EXPECT_EQ(static_cast<int>(rapport["famille"]), voix);
     EXPECT_EQ(rapport["source"].toString(), "nom");
     EXPECT_DOUBLE_EQ(static_cast<double>(rapport["confiance"]), 0.9);
-    EXPECT_GE(static_cast<double>(rapport["secondes"]), 20.0);
+    EXPECT_GE(static_cast<double>(rapport["secondes"]), budgetEcouteSecondes);
 
     if (f.canaux > 2) {
         EXPECT_NE(l.erreurs.find("seuls les deux premiers sont corrigés"), std::string::npos) << l.erreurs;
@@ -68,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Formats, RenduGardeLeFormat,
 // Une piste apprise une fois, rendue à 100 %, son état gardé : les tests suivants la reprennent.
 class RenduAppris : public testing::Test {
 protected:
-    static constexpr double frequence = 48000.0;
+    static constexpr double frequence = essai::frequenceEssai;
 
     static void SetUpTestSuite()
     {
@@ -225,7 +227,7 @@ TEST_F(RenduAppris, UnEtatAbimeLaisseLePluginDecider)
                            dossier->chemin("abime.bin"), "--json"});
     ASSERT_EQ(l.code, 0) << l.erreurs;
     const auto rapport = json(l.sortie);
-    EXPECT_GE(static_cast<double>(rapport["secondes"]), 20.0) << "une nouvelle écoute";
+    EXPECT_GE(static_cast<double>(rapport["secondes"]), budgetEcouteSecondes) << "une nouvelle écoute";
     EXPECT_DOUBLE_EQ(static_cast<double>(rapport["amount"]), 100.0) << "les réglages de l'état sont repris";
 }
 
@@ -261,7 +263,7 @@ TEST_F(RenduAppris, UnFichierTropCourtNeDonneAucunNan)
 // le plug-in attend son travailleur, le résultat ne dépend pas de la charge.
 TEST(RenduHorsLigne, NeDependPasDeLaChargeDeLaMachine)
 {
-    constexpr double frequence = 48000.0;
+    constexpr double frequence = essai::frequenceEssai;
     Dossier d;
     ecrireWav(d / "Lead Vox.wav", pisteInegale(2, frequence, 30.0, 8), frequence, false);
     const auto rendre = [&](const char* sortie, const char* etat) {
@@ -296,7 +298,7 @@ namespace {
 // d'écarts mesurés à une ligne absente.
 TEST(RenduSansVisee, PasDEcartsSansLigneVisee)
 {
-    constexpr double frequence = 48000.0;
+    constexpr double frequence = essai::frequenceEssai;
     Dossier d;
     juce::AudioBuffer<float> sinus(2, static_cast<int>(25.0 * frequence));
     for (int i = 0; i < sinus.getNumSamples(); ++i)

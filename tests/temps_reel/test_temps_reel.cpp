@@ -6,8 +6,8 @@
 #include <thread>
 #include <vector>
 
+#include "coeur/moteur.h"
 #include "essai/generateurs.h"
-#include "moteur/moteur.h"
 #include "temps_reel/surveillance.h"
 
 using namespace talve;

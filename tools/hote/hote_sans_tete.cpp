@@ -2,11 +2,12 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-#include "analyse/cible.h"
+#include "dessin/cible.h"
 #if JUCE_PLUGINHOST_LV2
 #include "hote/format_lv2.h"
 #endif
 #include "familles/familles.h"
+#include "moteur/courbe.h"
 #include "moteur/quantite.h"
 #include "processeur/parametres.h"
 
@@ -99,7 +100,7 @@ std::unique_ptr<HoteSansTete> HoteSansTete::charger(const juce::String& cheminPa
         return nullptr;
     }
     const auto description = *trouves[0];
-    auto instance = format->createInstanceFromDescription(description, 48000.0, 512, erreur);
+    auto instance = format->createInstanceFromDescription(description, frequenceParDefaut, 512, erreur);
     if (instance == nullptr)
         return nullptr;
     return std::unique_ptr<HoteSansTete>(new HoteSansTete(std::move(instance), description, lv2));

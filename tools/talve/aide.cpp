@@ -1,11 +1,11 @@
 #include "talve/aide.h"
 
-#include "analyse/cible.h"
 #include "cibles/apprentissage.h"
-#include "editeur/coeur/nombres.h"
+#include "dessin/cible.h"
 #include "familles/familles.h"
 #include "talve/formats_audio.h"
 #include "talve/options.h"
+#include "vues/nombres.h"
 
 namespace talve::cli {
 

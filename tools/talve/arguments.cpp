@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "analyse/cible.h"
+#include "dessin/cible.h"
 #include "talve/aide.h"
 #include "talve/echec.h"
 #include "talve/options.h"

@@ -5,7 +5,7 @@
 #include <iostream>
 
 #include "cibles/garder.h"
-#include "editeur/coeur/nombres.h"
+#include "vues/nombres.h"
 #include "familles/reconnaissance_nom.h"
 #include "talve/echec.h"
 #include "talve/mots.h"

@@ -3,7 +3,7 @@
 // supprimer, et trouver celle que --cible-perso vise.
 #include <string>
 
-#include "analyse/reference.h"
+#include "coeur/reference.h"
 #include "talve/arguments.h"
 
 namespace talve::cli {

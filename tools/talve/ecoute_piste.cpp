@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "analyse/analyseur.h"
-#include "analyse/ecoute_reference.h"
-#include "editeur/coeur/nombres.h"
+#include "coeur/ecoute_reference.h"
+#include "ecoute/analyseur.h"
 #include "talve/echec.h"
 #include "talve/pilote.h"
+#include "vues/nombres.h"
 
 namespace talve::cli {
 

@@ -8,6 +8,7 @@
 
 #include "hote/hote_sans_tete.h"
 #include "processeur/etat.h"
+#include "processeur/identifiants.h"
 #include "talve/echec.h"
 
 namespace talve::cli {
@@ -16,7 +17,7 @@ namespace {
 // Noms que l'hébergement VST3 de JUCE donne à l'état qu'il enregistre, et la racine de celui de Talve.
 const char* const nomEtatHote = "VST3PluginState";
 const char* const nomEtatComposant = "IComponent";
-const char* const racineTalve = "TALVE";
+const char* const racineTalve = typeEtat;
 
 // Le base 64 de JUCE annonce sa taille avant le point et la réserve avant de décoder : une taille
 // démesurée dans un fichier abîmé ferait tomber l'outil. Elle ne peut dépasser ce que portent les caractères.

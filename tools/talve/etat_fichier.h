@@ -2,8 +2,8 @@
 // Un état donné par --etat : les octets qu'un hôte enregistre pour Talve, ou ceux que le plug-in écrit lui-même.
 #include <juce_core/juce_core.h>
 
-#include "analyse/appris.h"
-#include "analyse/reference.h"
+#include "coeur/appris.h"
+#include "coeur/reference.h"
 
 namespace talve::cli {
 

@@ -10,7 +10,6 @@
 #include <thread>
 #include <vector>
 
-#include "editeur/coeur/nombres.h"
 #include "talve/commande_cible.h"
 #include "talve/echec.h"
 #include "talve/fichier_audio.h"
@@ -20,6 +19,7 @@
 #include "talve/paquet.h"
 #include "talve/processus.h"
 #include "talve/progression.h"
+#include "vues/nombres.h"
 
 namespace talve::cli {
 

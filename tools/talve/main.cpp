@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <iostream>
 
-#include "analyse/cible.h"
+#include "dessin/cible.h"
 #include "moteur/quantite.h"
 #include "processeur/parametres.h"
 #include "talve/aide.h"

@@ -3,13 +3,13 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "analyse/cible.h"
-#include "editeur/coeur/nombres.h"
+#include "dessin/cible.h"
 #include "familles/familles.h"
 #include "familles/reconnaissance_nom.h"
 #include "moteur/quantite.h"
 #include "talve/echec.h"
 #include "talve/formats_audio.h"
+#include "vues/nombres.h"
 
 namespace talve::cli {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "analyse/cible.h"
-#include "editeur/coeur/nombres.h"
+#include "dessin/cible.h"
+#include "vues/nombres.h"
 #include "moteur/quantite.h"
 #include "processeur/parametres.h"
 #include "processeur/reference_fichier.h"

@@ -4,9 +4,9 @@
 #include <memory>
 #include <optional>
 
-#include "analyse/appris.h"
-#include "analyse/ecoute_reference.h"
-#include "analyse/reference.h"
+#include "coeur/appris.h"
+#include "coeur/ecoute_reference.h"
+#include "coeur/reference.h"
 #include "hote/hote_sans_tete.h"
 #include "talve/avis.h"
 #include "talve/fichier_audio.h"

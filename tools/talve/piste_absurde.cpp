@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "analyse/analyseur.h"
-#include "analyse/classes_niveau.h"
-#include "analyse/niveaux.h"
-#include "analyse/son_absurde.h"
+#include "ecoute/analyseur.h"
+#include "ecoute/classes_niveau.h"
+#include "ecoute/niveaux.h"
+#include "ecoute/son_absurde.h"
 
 namespace talve::cli {
 

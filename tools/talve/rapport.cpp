@@ -5,13 +5,13 @@
 #include <cmath>
 #include <utility>
 
-#include "analyse/calcul_courbe.h"
-#include "analyse/cible.h"
-#include "editeur/coeur/nombres.h"
-#include "editeur/coeur/valeurs_vues.h"
+#include "coeur/calcul_courbe.h"
+#include "dessin/cible.h"
 #include "familles/confiance.h"
 #include "moteur/quantite.h"
 #include "talve/options.h"
+#include "vues/nombres.h"
+#include "vues/valeurs_vues.h"
 
 namespace talve::cli {
 
@@ -98,7 +98,7 @@ Rapport faireRapport(Appris appris, const Reference& reference, double frequence
     }
     r.familleUtilisee = c.familleUtilisee;
     r.gains = c.reglage.gains;
-    r.nbCloches = c.reglage.nbCloches;
+    r.nbClochesUtiles = c.reglage.nbClochesUtiles;
     r.compensation50 = c.reglage.compensation[entreeCompensation(0.5)];
     r.compensation100 = c.reglage.compensation[entreeCompensation(1.0)];
     r.compensation200 = c.reglage.compensation[entreeCompensation(2.0)];
@@ -134,10 +134,10 @@ void ecrireTexte(std::ostream& f, const Rapport& r)
     else
         f << "Zone utile   : aucune (pas de correction)\n";
     f << "Cloches (dB à 100 %) :\n";
-    for (int i = 0; i < r.nbCloches; ++i) {
+    for (int i = 0; i < r.nbClochesUtiles; ++i) {
         f << "  " << juce::String(nombreFrancais(frequenceCloche(i), 0)).paddedLeft(' ', 6).toStdString() << " Hz  "
           << juce::String(nombreFrancais(r.gains[static_cast<size_t>(i)], 2)).paddedLeft(' ', 6).toStdString()
-          << ((i % 3 == 2 || i + 1 == r.nbCloches) ? "\n" : "   ");
+          << ((i % 3 == 2 || i + 1 == r.nbClochesUtiles) ? "\n" : "   ");
     }
     f << "Amount       : " << pourcent(r.quantite) << (r.bypass ? " (bypass)" : "") << '\n';
     // Sans ligne visée (zone trop étroite), des écarts mesurés à une ligne absente ne voudraient rien dire.
@@ -211,7 +211,7 @@ void ecrireJson(std::ostream& f, const Rapport& r)
         racine->setProperty("zoneHz", zone);
     }
     juce::Array<juce::var> gains;
-    for (int i = 0; i < r.nbCloches; ++i)
+    for (int i = 0; i < r.nbClochesUtiles; ++i)
         gains.add(static_cast<double>(r.gains[static_cast<size_t>(i)]));
     racine->setProperty("gainsDb", gains);
     racine->setProperty("amount", nombreJson(r.quantite * pourcentParUnite));

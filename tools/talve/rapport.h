@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "analyse/appris.h"
-#include "analyse/caracteristiques.h"
-#include "analyse/ecarts.h"
-#include "analyse/reference.h"
+#include "coeur/appris.h"
+#include "coeur/reference.h"
+#include "dessin/ecarts.h"
+#include "ecoute/caracteristiques.h"
 #include "moteur/courbe.h"
 
 namespace talve::cli {
@@ -51,7 +51,7 @@ struct Rapport {
     double zoneBasHz = 0.0, zoneHautHz = 0.0;
     double frequence = 0.0;
     Courbe gains{};
-    int nbCloches = 0;
+    int nbClochesUtiles = 0;
     double quantite = 0.0; // Amount en vigueur, 0..2
     bool bypass = false;
     Ecarts avant, apres;

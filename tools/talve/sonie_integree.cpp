@@ -4,8 +4,8 @@
 #include <cmath>
 #include <numeric>
 
-#include "analyse/ponderation_k.h"
-#include "analyse/son_absurde.h"
+#include "dessin/ponderation_k.h"
+#include "ecoute/son_absurde.h"
 
 namespace talve::cli {
 

@@ -3,7 +3,7 @@
 // blocs de 400 ms qui se recouvrent aux trois quarts, porte absolue à −70 LUFS puis relative à −10 LU.
 // Les canaux suivent l'ordre 5.1 habituel : gauche, droite, centre, LFE (ignoré), surround gauche et
 // droit (×1,41) ; au-delà, ignorés. Un seul passage par échantillon, sans entrelacer ni copier. Un échantillon
-// absurde (analyse/son_absurde.h) compte comme un zéro.
+// absurde (ecoute/son_absurde.h) compte comme un zéro.
 #include <vector>
 
 namespace talve::cli {

@@ -5,9 +5,14 @@
 // l'éditeur et y clique « RÉÉCOUTER » ou « Viser le side-chain » à la souris.
 // Rien ne doit planter, aucun échantillon ne doit être NaN, infini, dénormal ou au-dessus de +24 dBFS,
 // et chaque état enregistré doit se rouvrir à l'identique dans une instance neuve.
+#include "dessin/cible.h"
+#include "familles/familles.h"
 #include "hote/dessin_editeur.h"
 #include "hote/fenetre.h"
 #include "hote/hote_sans_tete.h"
+#include "moteur/courbe.h"
+#include "moteur/quantite.h"
+#include "processeur/parametres.h"
 #include "torture/materiau.h"
 
 #include <atomic>
@@ -36,6 +41,8 @@ constexpr int appuisParSideChain = 4;
 constexpr int canauxSideChainMax = 2;
 // Le side-chain : la piste, plus bas et en opposition.
 constexpr float gainSideChain = -0.7f;
+namespace id = idParametre;
+constexpr float penteMin = static_cast<float>(penteLibreMin), penteMax = static_cast<float>(penteLibreMax);
 
 struct Options {
     juce::int64 graine = 1;
@@ -81,7 +88,7 @@ public:
         pauseDemandee = false;
     }
 
-    std::atomic<double> frequence{48000.0};
+    std::atomic<double> frequence{frequenceParDefaut};
     std::atomic<int> canaux{2}, sideChain{0};
 
 private:
@@ -186,12 +193,18 @@ void agir(hote::HoteSansTete& h, FilAudio& audio, juce::Random& r, Bilan& bilan,
           std::vector<juce::MemoryBlock>& etats, std::unique_ptr<hote::Fenetre>& fenetre, bool ecran)
 {
     switch (r.nextInt(12)) {
-    case 0: h.definir("amount", r.nextBool() ? 0.0f : 200.0f); ++bilan.changementsParametres; break;
-    case 1: h.definir("amount", 200.0f * r.nextFloat()); ++bilan.changementsParametres; break;
-    case 2: h.definir("bypass", h.valeur("bypass") > 0.5f ? 0.0f : 1.0f); ++bilan.changementsParametres; break;
-    case 3: h.definir("famille", static_cast<float>(r.nextInt(14))); ++bilan.changementsParametres; break;
-    case 4: h.definir("cible", static_cast<float>(r.nextInt(4))); ++bilan.changementsParametres; break;
-    case 5: h.definir("pente", -9.0f + 12.0f * r.nextFloat()); ++bilan.changementsParametres; break;
+    case 0: h.definir(id::amount, r.nextBool() ? 0.0f : amountMaxPourcent); ++bilan.changementsParametres; break;
+    case 1: h.definir(id::amount, amountMaxPourcent * r.nextFloat()); ++bilan.changementsParametres; break;
+    case 2: h.definir(id::bypass, h.valeur(id::bypass) > seuilInterrupteur ? 0.0f : 1.0f);
+            ++bilan.changementsParametres;
+            break;
+    case 3: h.definir(id::famille, static_cast<float>(r.nextInt(nbFamillesParametre)));
+            ++bilan.changementsParametres;
+            break;
+    case 4: h.definir(id::cible, static_cast<float>(r.nextInt(nbCibles))); ++bilan.changementsParametres; break;
+    case 5: h.definir(id::pente, penteMin + (penteMax - penteMin) * r.nextFloat());
+            ++bilan.changementsParametres;
+            break;
     case 6: h.nommerPiste(nomAuHasard(r)); ++bilan.nomsDePiste; break;
     case 7: {
         auto etat = h.etat();
@@ -275,7 +288,7 @@ int lancer(const Options& options)
         return 2;
     }
     h->disposer(2, 2);
-    h->preparer(48000.0, blocMax);
+    h->preparer(frequenceParDefaut, blocMax);
     const bool ecran = juce::SystemStats::getEnvironmentVariable("DISPLAY", {}).isNotEmpty();
 
     Bilan bilan;

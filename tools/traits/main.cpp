@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "analyse/fin_ecoute.h"
-#include "analyse/traits_son.h"
+#include "coeur/fin_ecoute.h"
+#include "ecoute/traits_son.h"
 #include "familles/modele_son.h"
 
 using namespace talve;

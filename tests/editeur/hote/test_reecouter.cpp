@@ -1,6 +1,8 @@
 // « RÉÉCOUTER » pressé comme par un utilisateur : un vrai clic de souris sur le bouton, là où la fenêtre
 // le montre à sa taille du moment. L'écoute reprend : la pastille passe à l'ambre, et vingt secondes de
 // son plus tard l'état enregistré porte la nouvelle écoute.
+#include "ecoute/budget_ecoute.h"
+#include "essai/frequence.h"
 #include "fixture_fenetre.h"
 #include "hote/appris_essai.h"
 #include "hote/dessin_editeur.h"
@@ -9,7 +11,7 @@
 namespace talve::hote {
 namespace {
 
-constexpr double frequence = 48000.0;
+constexpr double frequence = essai::frequenceEssai;
 constexpr int bloc = 512;
 constexpr float amount = 100.0f;
 // Une demi-seconde de piste en 50 ms : dix fois le temps réel, une allure que le travailleur suit.
@@ -91,8 +93,8 @@ TEST_F(Reecouter, LaNouvelleEcouteArriveDansLEtatEnregistre)
     }
     ASSERT_NE(apres.spectre, avant.spectre) << "pas de nouvelle écoute en " << ecouteMaxSecondes << " s de son";
     EXPECT_TRUE(apres.appris);
-    EXPECT_GE(apres.secondes, 20.0);
-    EXPECT_LT(apres.secondes, 20.5);
+    EXPECT_GE(apres.secondes, budgetEcouteSecondes);
+    EXPECT_LT(apres.secondes, budgetEcouteSecondes + 0.5);
     EXPECT_EQ(apres.nom, "Lead Vox");
     EXPECT_TRUE(attendreQue([&] {
         jouerBloc();

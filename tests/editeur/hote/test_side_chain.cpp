@@ -1,7 +1,7 @@
 // Le side-chain dans l'hôte sans tête, le vrai paquet rendu hors ligne comme un export : l'hôte y branche une piste
 // d'une autre couleur, l'utilisateur clique « Viser le side-chain », et après l'écoute la piste s'approche de la forme
 // du side-chain à sonie égale. Sans ce clic, ou sans side-chain branché, le son de la piste est le même au bit près.
-#include "analyse/calcul_courbe.h"
+#include "coeur/calcul_courbe.h"
 #include "fixture_fenetre.h"
 #include "hote/dessin_editeur.h"
 #include "hote/piste.h"

@@ -2,6 +2,7 @@
 // captures d'écran et quelques pixels lus sur l'écran.
 #include <cmath>
 
+#include "essai/frequence.h"
 #include "fixture_fenetre.h"
 #include "hote/piste.h"
 #include "hote/reglages_x.h"
@@ -9,7 +10,7 @@
 namespace talve::hote {
 namespace {
 
-constexpr double frequence = 48000.0;
+constexpr double frequence = essai::frequenceEssai;
 constexpr int bloc = 512;
 // Une demi-seconde de piste en 50 ms : dix fois le temps réel, une allure que le travailleur suit.
 constexpr double tranche = 0.5;
